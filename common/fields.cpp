@@ -1,0 +1,230 @@
+#include "common/fields.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/status.h"
+
+namespace rec {
+namespace {
+
+void put_stars(std::string& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
+
+// Right-justifies sign and body in the field, or asterisks when too wide.
+void put_justified(std::string& out, bool negative, std::string_view body, int width) {
+  const std::size_t length = body.size() + (negative ? 1 : 0);
+  if (length > static_cast<std::size_t>(width)) return put_stars(out, width);
+  out.append(static_cast<std::size_t>(width) - length, ' ');
+  if (negative) out += '-';
+  out += body;
+}
+
+char char_at(std::string_view line, std::size_t pos) { return pos < line.size() ? line[pos] : ' '; }
+
+}  // namespace
+
+void put_a(std::string& out, std::string_view text, int width) {
+  if (width < 0) {
+    out += text;
+  } else if (static_cast<std::size_t>(width) > text.size()) {
+    out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    out += text;
+  } else {
+    out += text.substr(0, static_cast<std::size_t>(width));
+  }
+}
+
+void put_i(std::string& out, std::int32_t value, int width) {
+  const std::string digits = std::to_string(value);
+  if (digits.size() > static_cast<std::size_t>(width)) return put_stars(out, width);
+  out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+  out += digits;
+}
+
+void put_f(std::string& out, double value, int width, int decimals) {
+  char buffer[512];
+  const int n = std::snprintf(buffer, sizeof buffer, "%#.*f", decimals, value);
+  if (!std::isfinite(value) || n <= 0 || n >= static_cast<int>(sizeof buffer)) {
+    return put_stars(out, width);
+  }
+  std::string_view body(buffer, static_cast<std::size_t>(n));
+  bool negative = body.front() == '-';
+  if (negative) body.remove_prefix(1);
+  // A minus sign only when some written digit is not zero.
+  if (negative && body.find_first_of("123456789") == std::string_view::npos) negative = false;
+  const std::size_t length = body.size() + (negative ? 1 : 0);
+  // One column short: the zero before the point goes.
+  if (length == static_cast<std::size_t>(width) + 1 && body.front() == '0') body.remove_prefix(1);
+  put_justified(out, negative, body, width);
+}
+
+void put_e(std::string& out, double value, int width, int decimals) {
+  if (!std::isfinite(value)) return put_stars(out, width);
+  const bool negative = value < 0;
+  std::string digits(static_cast<std::size_t>(decimals), '0');
+  int exponent = 0;
+  if (value != 0) {
+    char buffer[64];
+    const int shown = decimals > 0 ? decimals - 1 : 0;
+    std::snprintf(buffer, sizeof buffer, "%.*e", shown, std::fabs(value));
+    std::string_view s(buffer);
+    const std::size_t e = s.find('e');
+    digits.clear();
+    for (char c : s.substr(0, e)) {
+      if (c != '.') digits += c;
+    }
+    digits.resize(static_cast<std::size_t>(decimals));
+    exponent = std::atoi(buffer + e + 1) + 1;
+  }
+  char exponent_text[8];
+  const int magnitude = std::abs(exponent);
+  if (magnitude <= 99) {
+    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
+  } else if (magnitude <= 999) {
+    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+  } else {
+    return put_stars(out, width);
+  }
+  std::string body = "." + digits + exponent_text;
+  // The zero before the point only when a column is free for it.
+  if (body.size() + (negative ? 1 : 0) < static_cast<std::size_t>(width)) body.insert(0, "0");
+  put_justified(out, negative, body, width);
+}
+
+void put_g(std::string& out, double value, int width, int decimals) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0) {
+    put_f(out, value, width - 4, decimals - 1);
+    out.append(4, ' ');
+    return;
+  }
+  if (magnitude < 0.1) return put_e(out, value, width, decimals);
+  double limit = 1;
+  for (int i = 0; i <= decimals; ++i, limit *= 10) {
+    if (magnitude < limit) {
+      put_f(out, value, width - 4, decimals - i);
+      out.append(4, ' ');
+      return;
+    }
+  }
+  put_e(out, value, width, decimals);
+}
+
+void get_a(std::string_view line, std::size_t& pos, int width, std::span<char> text) {
+  const std::size_t length = text.size();
+  const std::size_t w = width < 0 ? length : static_cast<std::size_t>(width);
+  if (w >= length) {
+    for (std::size_t i = 0; i < length; ++i) text[i] = char_at(line, pos + w - length + i);
+  } else {
+    for (std::size_t i = 0; i < length; ++i) text[i] = i < w ? char_at(line, pos + i) : ' ';
+  }
+  pos += w;
+}
+
+int get_i(std::string_view line, std::size_t& pos, int width, std::int32_t& value) {
+  const std::size_t end = pos + static_cast<std::size_t>(width);
+  bool negative = false;
+  bool started = false;
+  std::uint64_t magnitude = 0;
+  std::size_t p = pos;
+  pos = end;
+  for (; p < end && p < line.size(); ++p) {
+    const char c = line[p];
+    if (c == ' ') continue;
+    if (c == ',') {
+      pos = p + 1;
+      break;
+    }
+    if ((c == '+' || c == '-') && !started) {
+      negative = c == '-';
+      started = true;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+      started = true;
+    } else {
+      return kErrBadChar;
+    }
+  }
+  const std::uint64_t bits = negative ? 0 - magnitude : magnitude;
+  value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+  return 0;
+}
+
+int get_f(std::string_view line, std::size_t& pos, int width, int decimals, float& value) {
+  enum class State { kStart, kInteger, kFraction, kExponentStart, kExponent };
+  const std::size_t end = pos + static_cast<std::size_t>(width);
+  State state = State::kStart;
+  bool negative = false;
+  bool point = false;
+  std::string digits;
+  int fraction_digits = 0;
+  bool exponent_negative = false;
+  long exponent = 0;
+  std::size_t p = pos;
+  pos = end;
+  for (; p < end && p < line.size(); ++p) {
+    const char c = line[p];
+    if (c == ' ') continue;
+    if (c == ',') {
+      pos = p + 1;
+      break;
+    }
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    const bool sign = c == '+' || c == '-';
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    switch (state) {
+      case State::kStart:
+      case State::kInteger:
+      case State::kFraction:
+        if (digit) {
+          digits += c;
+          if (state == State::kFraction) ++fraction_digits;
+          if (state == State::kStart) state = State::kInteger;
+        } else if (sign && state == State::kStart && digits.empty() && !negative) {
+          negative = c == '-';
+          state = State::kInteger;
+        } else if (c == '.' && state != State::kFraction) {
+          point = true;
+          state = State::kFraction;
+        } else if (state != State::kStart && (upper == 'E' || upper == 'D')) {
+          state = State::kExponentStart;
+        } else if (state != State::kStart && sign && !digits.empty()) {
+          exponent_negative = c == '-';
+          state = State::kExponent;
+          exponent = -1;  // digits must follow
+        } else {
+          return kErrBadChar;
+        }
+        break;
+      case State::kExponentStart:
+      case State::kExponent:
+        if (sign && state == State::kExponentStart) {
+          exponent_negative = c == '-';
+          state = State::kExponent;
+          exponent = -1;
+        } else if (digit) {
+          if (exponent < 0) exponent = 0;
+          if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+          state = State::kExponent;
+        } else {
+          return kErrBadChar;
+        }
+        break;
+    }
+  }
+  if (state == State::kExponentStart || exponent < 0) return kErrBadChar;
+  if (digits.empty()) {
+    value = negative ? -0.0f : 0.0f;
+    return 0;
+  }
+  const long scale = (point ? -fraction_digits : -decimals) + (exponent_negative ? -exponent : exponent);
+  const std::string decimal = digits + "e" + std::to_string(scale);
+  const double magnitude = std::strtod(decimal.c_str(), nullptr);
+  value = static_cast<float>(negative ? -magnitude : magnitude);
+  return 0;
+}
+
+}  // namespace rec

@@ -1,0 +1,78 @@
+// Internals of the record library shared by its own files (not for callers).
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/status.h"
+#include "common/stream.h"
+#include "common/units.h"
+
+namespace rec::detail {
+
+constexpr int kUnitCount = 100;
+
+struct Unit {
+  enum class Last { kNone, kReading, kWriting, kRewound };
+
+  std::unique_ptr<Stream> stream;  // null: not connected
+  std::string name;                // empty for the preconnected units
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool formatted = true;
+  Last last = Last::kNone;
+  bool eof = false;
+
+  bool connected() const { return stream != nullptr; }
+  bool preconnected() const { return name.empty(); }
+};
+
+// The unit, or null for a number outside 0..99.
+Unit* unit_at(int number);
+
+// Connects units 0, 5 and 6 to the standard streams.
+void connect_standard_units();
+
+// The unit ready for a transfer: connected (a unit never opened gets its
+// default file name), with the form the transfer needs.  0 or a status.
+int unit_for_transfer(int number, Form form, Unit*& unit);
+
+// Switches the unit's direction at the current position; 0 or a status.
+int start_reading(Unit& unit);
+int start_writing(Unit& unit);
+
+// What the fatal report tells about the transfer in progress.
+struct Transfer {
+  int unit = -1;  // -1: in-memory record
+  std::string_view layout;
+  bool reading = false;
+  bool formatted = true;
+};
+
+// Marks one statement: a second one starting before it ends is error 131.
+class Statement {
+ public:
+  explicit Statement(const Transfer& transfer);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+};
+
+// Returns `status` when it is 0 or the caller handles it; otherwise writes
+// the fatal report for `place` and aborts.
+int check(int status, const char* place, Alt alt);
+
+[[noreturn]] void fatal(int status, const char* place);
+
+// The end for a layout over the compiled-size limit.
+[[noreturn]] void layout_too_complicated(std::string_view layout);
+
+// Closes every unit with the cutting rule (program end).
+void close_all();
+// The same with plain system calls only, for the signal handlers.
+void close_all_for_signal();
+
+}  // namespace rec::detail

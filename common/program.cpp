@@ -1,0 +1,161 @@
+#include "common/program.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "common/internal.h"
+
+namespace rec {
+namespace detail {
+namespace {
+
+Transfer g_transfer;
+bool g_in_statement = false;
+bool g_started = false;
+volatile std::sig_atomic_t g_fatal_depth = 0;
+int g_argc = 0;
+char** g_argv = nullptr;
+
+void write_stderr(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(2, text.data(), text.size());
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+[[noreturn]] void abort_now() {
+  std::signal(SIGABRT, SIG_DFL);
+  std::abort();
+}
+
+// Closes every unit and aborts; a failure while closing aborts at once.
+[[noreturn]] void close_and_abort() {
+  close_all();
+  abort_now();
+}
+
+struct HandledSignal {
+  int number;
+  const char* message;
+  bool exits;  // exit status 1; otherwise abort
+};
+
+constexpr HandledSignal kSignals[] = {
+    {SIGINT, "Interrupt", true},          {SIGTERM, "Killed", true},
+    {SIGQUIT, "Quit signal", false},      {SIGTRAP, "Trace trap", false},
+    {SIGABRT, "IOT Trap", false},         {SIGFPE, "Floating Exception", false},
+};
+
+// Writes the message, pushes out and cuts every unit with plain system calls
+// (no buffered output of the C library is touched), then exits or aborts.
+// Output being appended at the moment of the signal is written up to the last
+// whole chunk stored.
+void on_signal(int number) {
+  for (const HandledSignal& s : kSignals) {
+    if (s.number != number) continue;
+    write_stderr(s.message);
+    write_stderr("\n");
+    close_all_for_signal();
+    if (s.exits) ::_exit(1);
+    abort_now();
+  }
+}
+
+void install_signal_handlers() {
+  for (const HandledSignal& s : kSignals) {
+    const bool keeps_ignored = s.number == SIGINT || s.number == SIGQUIT;
+    if (std::signal(s.number, on_signal) == SIG_IGN && keeps_ignored) {
+      std::signal(s.number, SIG_IGN);
+    }
+  }
+}
+
+}  // namespace
+
+Statement::Statement(const Transfer& transfer) {
+  const bool recursion = g_in_statement;
+  g_transfer = transfer;
+  g_in_statement = true;
+  if (recursion) fatal(kErrRecursion, "I/O recursion");
+}
+
+Statement::~Statement() {
+  g_in_statement = false;
+  g_transfer.layout = {};
+}
+
+int check(int status, const char* place, Alt alt) {
+  if (status == 0 || handled(alt, status)) return status;
+  fatal(status, place);
+}
+
+void fatal(int status, const char* place) {
+  g_fatal_depth = g_fatal_depth + 1;
+  if (g_fatal_depth > 1) {
+    write_stderr("a second I/O failure occurred while the files were closed\n");
+    abort_now();
+  }
+  std::string report = std::string(place) + ": " + status_text(status) + "\n";
+  if (g_started) {
+    const Unit* unit = unit_at(g_transfer.unit);
+    if (unit == nullptr) {
+      report += "apparent state: internal I/O\n";
+    } else {
+      report += "apparent state: unit " + std::to_string(g_transfer.unit) + " ";
+      report += unit->connected() && !unit->preconnected() ? "named " + unit->name : "(unnamed)";
+      report += "\n";
+    }
+    if (!g_transfer.layout.empty()) {
+      report += "last format: " + std::string(g_transfer.layout) + "\n";
+    }
+    report += std::string("lately ") + (g_transfer.reading ? "reading" : "writing") +
+              " sequential " + (g_transfer.formatted ? "formatted" : "unformatted") + " " +
+              (unit == nullptr ? "internal" : "external") + " IO\n";
+  }
+  write_stderr(report);
+  close_and_abort();
+}
+
+void layout_too_complicated(std::string_view layout) {
+  write_stderr("format too complicated:\n" + std::string(layout) + "\n");
+  close_and_abort();
+}
+
+}  // namespace detail
+
+void start(int argc, char** argv) {
+  detail::g_argc = argc;
+  detail::g_argv = argv;
+  detail::connect_standard_units();
+  detail::install_signal_handlers();
+  std::atexit(detail::close_all);
+  detail::g_started = true;
+}
+
+void arg(int n, std::span<char> target) {
+  const bool present = n >= 0 && n < detail::g_argc;
+  text_assign(target, present ? std::string_view(detail::g_argv[n]) : std::string_view());
+}
+
+int shell(std::string_view command) {
+  const std::string text(command.substr(0, command.find('\0')));
+  return std::system(text.c_str());
+}
+
+void stop() { exit_program(0); }
+
+void stop(std::string_view text) {
+  detail::write_stderr("STOP " + std::string(text) + " statement executed\n");
+  exit_program(0);
+}
+
+void exit_program(int status) {
+  detail::close_all();
+  std::exit(status);
+}
+
+}  // namespace rec

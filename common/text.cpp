@@ -1,0 +1,36 @@
+#include "common/text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace rec {
+
+int text_compare(std::string_view a, std::string_view b) {
+  const std::size_t n = std::max(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
+    const auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return 0;
+}
+
+void text_assign(std::span<char> target, std::string_view source) {
+  const std::size_t n = std::min(target.size(), source.size());
+  std::memmove(target.data(), source.data(), n);  // copes with overlap
+  std::fill(target.begin() + static_cast<std::ptrdiff_t>(n), target.end(), ' ');
+}
+
+void text_join(std::span<char> target, std::initializer_list<std::string_view> sources) {
+  std::string joined;
+  for (std::string_view s : sources) joined += s;
+  text_assign(target, joined);
+}
+
+std::string_view text_trimmed(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+}  // namespace rec

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "plotfiles/beamline_table_file.h"
 #include "plotfiles/element_kind.h"
@@ -21,6 +24,15 @@ namespace pf = plotfiles;
 void open_binary(int unit, std::string_view name) {
   rec::open(unit, name, rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
   rec::rewind(unit);
+}
+
+// Closes a list file; one that received no record this run is emptied, so
+// that it does not keep the records of an earlier run (closing cuts a file
+// only after a write).
+void close_list(int unit, std::string_view name, bool wrote_any) {
+  rec::close(unit);
+  std::error_code ignored;
+  if (!wrote_any) std::filesystem::resize_file(std::string(name), 0, ignored);
 }
 
 void write_beamline_table(const BuildRun& run) {
@@ -54,8 +66,10 @@ bool is_magnet(const rec::Text<10>& kind) {
 void write_magnet_table(const BuildRun& run) {
   const ElementTable& t = run.table;
   open_binary(pf::kMagnetTableUnit, pf::kMagnetTableFileName);
+  bool wrote_any = false;
   for (std::int32_t i = 0; i < t.INDMAX; ++i) {
     if (!is_magnet(t.TITEL[i])) continue;
+    wrote_any = true;
     pf::MagnetTableRecord r;
     r.TITEL = t.TITEL[i];
     r.LABEL = t.LABEL[i];
@@ -70,7 +84,7 @@ void write_magnet_table(const BuildRun& run) {
     r.DIM6 = run.units.DIM6;
     pf::write_magnet_table_record(pf::kMagnetTableUnit, r);
   }
-  rec::close(pf::kMagnetTableUnit);
+  close_list(pf::kMagnetTableUnit, pf::kMagnetTableFileName, wrote_any);
 }
 
 void write_start_beam(const BuildRun& run) {
@@ -196,7 +210,7 @@ void write_shift_table(const BuildRun& run) {
     r.Y0PA = entry.Y0PA;
     pf::write_shift_table_record(pf::kShiftTableUnit, r);
   }
-  rec::close(pf::kShiftTableUnit);
+  close_list(pf::kShiftTableUnit, pf::kShiftTableFileName, run.shifts.IS > 0);
 }
 
 }  // namespace

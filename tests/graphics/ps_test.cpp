@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/pen.h"
 
 namespace {
 
@@ -170,6 +171,29 @@ TEST_F(PsWriter, NameIsTakenWithoutTrailingBlanks) {
   ps::pscls();
   EXPECT_TRUE(fs::exists("OTHER.PS"));
   EXPECT_EQ(contents("OTHER.PS"), joined(page({})));
+}
+
+TEST_F(PsWriter, PenWritesTheSameRecords) {
+  ps::coltag.xfac = 1.0f;
+  ps::coltag.yfac = 1.0f;
+  ps::psopen("KELVA.PS");
+  graphics::PsPen pen;
+  pen.text_size(2, 9.0f);
+  pen.colour(3, 6);
+  pen.line_width(2, 0.5f);
+  pen.move(1.0f, 2.0f);
+  pen.draw(3.0f, 4.0f);
+  pen.text(5.0f, 6.0f, "(x)");
+  ps::pscls();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({
+                                      " /Courier findfont  9.0 scalefont setfont",
+                                      " st 0.0 0.0 1.0 c st",
+                                      " st 0.50 w st",
+                                      "   1.00   2.00 m",
+                                      "   3.00   4.00 d",
+                                      "   5.00   6.00 m (\\(x\\)) s st",
+                                  })));
+  expect_renders("KELVA.PS");
 }
 
 }  // namespace

@@ -166,6 +166,10 @@ TEST_F(PsWriter, SecondOpenReplacesTheFile) {
   expect_renders("KELVA.PS");
 }
 
+TEST_F(PsWriter, FileThatCannotBeCreatedIsFatal) {
+  EXPECT_DEATH(ps::psopen("no/such/dir/KELVA.PS"), "open: No such file or directory");
+}
+
 TEST_F(PsWriter, NameIsTakenWithoutTrailingBlanks) {
   ps::psopen("OTHER.PS   ");
   ps::pscls();

@@ -316,6 +316,10 @@ TEST_F(Xwi, ControlZAnswers) {
   x_->key(XK_z);
   EXPECT_EQ(answer(), answer_of("CONTROL_Z", 20)) << "typed text dropped";
 
+  prompt(20);  // the left Control key held down while z is pressed
+  x_->key(XK_z, {XK_Control_L});
+  EXPECT_EQ(answer(), answer_of("CONTROL_Z", 20));
+
   prompt(20);  // shift held before the left Control key
   x_->press(XK_Shift_L);
   x_->key(XK_Control_L);
@@ -443,6 +447,12 @@ class Menus : public Xwi {
 
 TEST_F(Menus, PlacementHighlightAndPick) {
   start();
+  command("lined 40");  // a saved picture under the menu
+  command("col 2");
+  command("mov 0 40");
+  command("drw 300 40");
+  command("mov 0 0");
+  command("save");
   probe_->send("menu 5 100" + labels8);
   const Window menu = menu_window();
   ASSERT_NE(menu, 0u);
@@ -467,6 +477,7 @@ TEST_F(Menus, PlacementHighlightAndPick) {
   EXPECT_EQ(next_line(), "menu 4");
   EXPECT_TRUE(probe_->wait_for_line("ok", kTimeout));
   EXPECT_TRUE(x11test::wait_until([&] { return x_->children(window_).empty(); }, kTimeout));
+  EXPECT_TRUE(x_->wait_pixel(window_, 20, kHeight - 40, kRed, kTimeout)) << "not restored";
 
   probe_->send("menu 400 700" + labels8);
   const Window top = menu_window();

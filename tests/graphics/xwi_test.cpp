@@ -216,14 +216,22 @@ TEST_F(Xwi, ClearingMarkerAndEraserWithZeroWidth) {
 
 TEST_F(Xwi, TextInEachFontGrowsWithTheFont) {
   start();
+  for (int font = 0; font < 4; ++font) {
+    command("text " + std::to_string(font) + " " + std::to_string(20 + 180 * font) + " 300 Hg");
+  }
+  int width, height;
+  const auto rgb = x_->capture(window_, width, height);
+  auto white = [&](int col, int row) {
+    const auto i = static_cast<std::size_t>((row * width + col) * 3);
+    return rgb[i] == 0xFF && rgb[i + 1] == 0xFF && rgb[i + 2] == 0xFF;
+  };
   int last_height = 0;
   for (int font = 0; font < 4; ++font) {
     const int left = 20 + 180 * font;
-    command("text " + std::to_string(font) + " " + std::to_string(left) + " 300 Hg");
     int top = kHeight, bottom = -1;
     for (int row = kHeight - 360; row < kHeight - 280; ++row) {
       for (int col = left; col < left + 60; ++col) {
-        if (x_->pixel(window_, col, row) == kRgb[1]) {
+        if (white(col, row)) {
           top = std::min(top, row);
           bottom = std::max(bottom, row);
         }

@@ -431,23 +431,19 @@ TEST_F(Xwi, ExposureRepairStartsAfterTheFirstSecond) {
 // The menu window is the one viewable child of the graphics window.
 class Menus : public Xwi {
  protected:
-  Window menu_window() {
+  // The menu window once it shows that many panes.
+  Window menu_window(std::size_t panes) {
     Window found = 0;
     x11test::wait_until(
         [&] {
           const auto c = x_->children(window_);
           found = c.empty() ? 0 : c.back();
-          return found != 0 && x_->children(found).size() >= 2;
+          return found != 0 && x_->children(found).size() == panes;
         },
         kTimeout);
     return found;
   }
   std::vector<Window> panes(Window menu) { return x_->children(menu); }
-  // Background pixel of a pane, at its right end where no label reaches.
-  std::uint32_t pane_colour(Window pane) {
-    const auto g = x_->geometry(pane);
-    return x_->pixel(pane, g.width - 1, 1);
-  }
   const std::string labels8 =
       "|Entry one  |Entry two  |Entry three|Entry four |Entry five |"
       "Entry six  |Entry seven|Entry eight";
@@ -462,7 +458,7 @@ TEST_F(Menus, PlacementHighlightAndPick) {
   command("mov 0 0");
   command("save");
   probe_->send("menu 5 100" + labels8);
-  const Window menu = menu_window();
+  const Window menu = menu_window(8);
   ASSERT_NE(menu, 0u);
   const auto p = panes(menu);
   ASSERT_EQ(p.size(), 8u);
@@ -488,7 +484,7 @@ TEST_F(Menus, PlacementHighlightAndPick) {
   EXPECT_TRUE(x_->wait_pixel(window_, 20, kHeight - 40, kRed, kTimeout)) << "not restored";
 
   probe_->send("menu 400 700" + labels8);
-  const Window top = menu_window();
+  const Window top = menu_window(8);
   ASSERT_NE(top, 0u);
   const auto t = x_->geometry(top);
   EXPECT_EQ(t.y, 0);
@@ -501,14 +497,8 @@ TEST_F(Menus, PlacementHighlightAndPick) {
 TEST_F(Menus, WiderThanTheWindowAndRefusedMenus) {
   start();
   probe_->send("menu 400 300|" + std::string(200, 'W'));
-  Window wide = 0;
-  ASSERT_TRUE(x11test::wait_until(
-      [&] {
-        const auto c = x_->children(window_);
-        wide = c.empty() ? 0 : c.back();
-        return wide != 0 && x_->children(wide).size() == 1;
-      },
-      kTimeout));
+  const Window wide = menu_window(1);
+  ASSERT_NE(wide, 0u);
   const auto g = x_->geometry(wide);
   EXPECT_GT(g.width, kWidth);
   EXPECT_EQ(g.x, kWidth - g.width);
@@ -527,10 +517,9 @@ TEST_F(Menus, WiderThanTheWindowAndRefusedMenus) {
 TEST_F(Menus, Menu2TogglesMarksAndReturnsTheSelection) {
   start();
   probe_->send("menu2 400 500 2 0 0|First |Second|Third |Done  ");
-  const Window menu = menu_window();
+  const Window menu = menu_window(4);
   ASSERT_NE(menu, 0u);
   const auto p = panes(menu);
-  ASSERT_EQ(p.size(), 4u);
   const auto pane = x_->geometry(p[0]);
   EXPECT_EQ(x_->geometry(menu).width, pane.width + 20);
   auto mark = [&](int entry) {  // inside the triangle of that entry
@@ -550,14 +539,8 @@ TEST_F(Menus, Menu2TogglesMarksAndReturnsTheSelection) {
 TEST_F(Menus, Menu3ShowsTitleAndCurrentEntry) {
   start();
   probe_->send("menu3 400 500 2|Pick|Alpha|Beta |Gamma");
-  Window menu = 0;
-  ASSERT_TRUE(x11test::wait_until(
-      [&] {
-        const auto c = x_->children(window_);
-        menu = c.empty() ? 0 : c.back();
-        return menu != 0 && x_->children(menu).size() == 4;
-      },
-      kTimeout));
+  const Window menu = menu_window(4);  // three entries and the title
+  ASSERT_NE(menu, 0u);
   const auto p = panes(menu);  // title pane last created, so on top
   Window title = 0;
   for (Window w : p) {

@@ -134,6 +134,13 @@ TEST(Units, OpenStatusesAndTheCuttingRule) {
   EXPECT_EQ(std::filesystem::file_size("new.dat"), 48u);
 }
 
+TEST(Units, AUnitNeverOpenedGetsItsDefaultFile) {
+  TempDir dir;
+  rec::write_record(38, std::int32_t{1});
+  rec::close(38);
+  EXPECT_EQ(std::filesystem::file_size("fort.38"), 12u);
+}
+
 TEST(Units, TextFilesLoseALastLineWithoutNewline) {
   TempDir dir;
   TempDir::write("t.txt", "first\nsecond");

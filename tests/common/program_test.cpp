@@ -42,6 +42,11 @@ TEST(ProgramEnd, MessagesBreakBeforeColumnEighty) {
                      " [abc   ][      ]\n");
 }
 
+TEST(ProgramEnd, ShellCallDoesNotPushOutBufferedOutput) {
+  TempDir dir;
+  EXPECT_EQ(probe(dir, {"shell"}).out, "from-shell\n before\n");
+}
+
 TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
   TempDir dir;
   struct Case {

@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
     rec::message("[", first, "][", second, "]");
     rec::stop();
   }
+  if (what == "shell") {
+    rec::message("before");
+    rec::shell(std::string("echo from-shell\0ignored", 24));
+    rec::stop();
+  }
   if (what == "fatal-empty") {
     rec::open(2, "empty.dat", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
     std::int32_t word = 0;

@@ -1,12 +1,12 @@
 #include "tests/listers_terminal/program_run.h"
 
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "run_program.h"
 
 namespace listers_test {
 
@@ -41,19 +41,10 @@ std::string Workdir::print_log() const {
 }
 
 Outcome Workdir::run(std::string_view program, std::string_view input) const {
-  write("stdin.txt", input);
-  const std::string command = "cd '" + path_.string() + "' && ulimit -c 0 && exec '" +
-                              std::string(SUITE_BIN_DIR) + "/" + std::string(program) +
-                              "' < stdin.txt > stdout.txt 2> stderr.txt";
-  const int raw = std::system(command.c_str());
-  Outcome run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  run.out = read("stdout.txt");
-  run.err = read("stderr.txt");
-  std::filesystem::remove(path_ / "stdin.txt");
-  std::filesystem::remove(path_ / "stdout.txt");
-  std::filesystem::remove(path_ / "stderr.txt");
-  return run;
+  const suite_test::ProgramRun run =
+      suite_test::run_program(std::string(SUITE_BIN_DIR) + "/" + std::string(program), {},
+                              path_.string(), std::string(input));
+  return {run.out, run.err, run.signal != 0 ? 128 + run.signal : run.exit_status};
 }
 
 }  // namespace listers_test

@@ -1,6 +1,6 @@
-// Runs a built program in a fresh working directory with its standard input
-// from a text, and gives back its standard output, standard error and exit
-// status.  A stand-in ./print in the directory logs every invocation.
+// A fresh working directory for a program run through pipes, with its
+// standard input from a text, giving back its standard output, standard
+// error and exit status.  A stand-in ./print in the directory logs every invocation.
 #pragma once
 
 #include <filesystem>

@@ -104,7 +104,14 @@ TEST_P(ListingPath, EmptyListingIsFatal) {
   EXPECT_EQ(run.status, 134);
 }
 
-INSTANTIATE_TEST_SUITE_P(Listers, ListingPath, ::testing::Values("elemlist2"));
+INSTANTIATE_TEST_SUITE_P(Listers, ListingPath, ::testing::Values("elemlist", "elemlist2"));
+
+TEST(Elemlist, MissingElementFile) {
+  Workdir dir;
+  const Outcome run = dir.run("elemlist", "");
+  EXPECT_EQ(run.out, " Run Kelvarion first.\n");
+  EXPECT_EQ(run.status, 0);
+}
 
 TEST(Elemlist2, MissingOrBinaryElementFile) {
   Workdir dir;

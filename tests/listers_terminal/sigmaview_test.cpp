@@ -164,6 +164,15 @@ TEST(Sigmaview, UnusableElementTable) {
   EXPECT_EQ(run.out, " Run Kelvarion first.\n");
   EXPECT_EQ(run.status, 0);
 
+  // An element-columns record shorter than the count says ends the program.
+  write_element_table(dir, three_elements(), {}, 4);
+  run = dir.run("sigmaview", "\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(
+      run.err.rfind("do_us: off end of record\napparent state: unit 15 named FOR015.DAT\n", 0), 0u)
+      << run.err;
+  EXPECT_EQ(run.status, 134);
+
   std::filesystem::remove(dir.path() / "FOR015.DAT");
   run = dir.run("sigmaview", "\n");
   EXPECT_EQ(run.out, "");

@@ -49,10 +49,11 @@ TEST(Secordtab, BlankAnswersWalkAndWrapWithoutMessage) {
 TEST(Secordtab, SearchByZAndLabelFromTheCurrentPosition) {
   Workdir dir;
   write_three_elements(dir);
-  // 1.5 takes Q1; after B1 has been shown, 1 wraps to D1; "Q1" with more
+  // 1.5 takes Q1; 0.5 then takes the next element B1, not D1 at 1 m; after
+  // B1 the search for 1 wraps to D1; "Q1" with more
   // text counts by its first four characters; 12 means 12.0 m: not found,
   // and the next blank answer starts at the first element.
-  const Outcome run = dir.run("secordtab", "1.5\n5\n1\nQ1  xyz\n12\n\nquit\n");
+  const Outcome run = dir.run("secordtab", "1.5\n0.5\n1\nQ1  xyz\n12\n\nquit\n");
   EXPECT_EQ(run.out, kStart + kPrompt + kQuadTable + kPrompt + kBendTable + kPrompt + kDriftTable +
                          kPrompt + kQuadTable + kPrompt + kNotFound + kPrompt + kDriftTable +
                          kPrompt);

@@ -2,7 +2,9 @@
 // The user picks an element of FOR000.DAT by z, by label, or as the next or
 // previous one; for each beam coordinate the six components Tijk*Xj*Xk of
 // largest magnitude are listed with their codes.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "common/record.h"

@@ -123,6 +123,11 @@ TEST_F(Xwi, WindowGeometryTitleAndScreen) {
   EXPECT_EQ(next_line(), "ok");
   probe_->send("screenres");
   EXPECT_EQ(next_line(), "screenres 1280 1024");
+  EXPECT_EQ(next_line(), "ok");
+  XResizeWindow(x_->dpy(), window_, 900, 700);  // as a user would
+  x_->sync();
+  probe_->send("windim");
+  EXPECT_EQ(next_line(), "windim 900 700");
 }
 
 TEST_F(Xwi, NineColoursAndRangeMessages) {
@@ -173,6 +178,19 @@ TEST_F(Xwi, PolylineBatchesOf499WithoutGaps) {
   command("mov 0 0");
   EXPECT_TRUE(midpoint_lit(996));
   EXPECT_TRUE(midpoint_lit(998));
+}
+
+TEST_F(Xwi, CoordinatesAreCutTowardZero) {
+  start();
+  command("mov 12.99 200");
+  command("drw 12.99 300");
+  command("mov 20 100.9");
+  command("drw 60 100.9");
+  command("mov 0 0");
+  EXPECT_EQ(x_->pixel(window_, 12, 390), kRgb[1]);
+  EXPECT_EQ(x_->pixel(window_, 13, 390), kBackground);
+  EXPECT_EQ(x_->pixel(window_, 40, 540), kRgb[1]);
+  EXPECT_EQ(x_->pixel(window_, 40, 539), kBackground);
 }
 
 TEST_F(Xwi, PendingLineIsDrawnOverLaterText) {

@@ -269,5 +269,28 @@ TEST_F(TablesTest, FitsWithStepsConstraintsAndVariedLabels) {
                 constraint_tail + "     3.000       1.   2.\n" + keyword_field() + exit_record());
 }
 
+TEST_F(TablesTest, FitsListsFiftyStepsAndAThousandLabels) {
+  std::vector<std::string> labels;
+  for (int i = 1; i <= 1005; ++i) labels.push_back(std::to_string(i));
+  std::vector<FitRecord> records(51, FitRecord{"CHI2", 1.0F});
+  write_fits(dir_, records, labels, std::vector<int>(50, 1005), std::vector<int>(50, 0));
+  tablist("p\nf\n");
+  const std::string printed = dir_.file("printed.1");
+  EXPECT_EQ(count_of(printed, " CHI**2="), "50");
+  EXPECT_EQ(count_of(printed, " *VAR* :\n"), "49");
+  EXPECT_NE(printed.find(" 991 , 992 , 993 , 994 , 995 , 996 , 997 , 998 , 999 , 1000,\n CHI**2"),
+            std::string::npos);
+  EXPECT_EQ(printed.find("1001"), std::string::npos);
+}
+
+TEST_F(TablesTest, FitsEndsWithAMessageForCountsBeyondTheCapacities) {
+  write_fits(dir_, {{"CHI2", 1.0F}}, std::vector<std::string>(2001, "V"), {1}, {0});
+  const Outcome r = tablist("f\n");
+  EXPECT_EQ(r.out.substr(screen_start().size()),
+            " " + esc("[0J") + std::string(24, ' ') + "FIT CONDITIONS\n\n" +
+                " FOR015.DAT holds more varied parameters or fit steps than can be listed.\n" +
+                exit_record());
+}
+
 }  // namespace
 }  // namespace listers_test

@@ -3,11 +3,11 @@
 namespace tables {
 
 void write_screen_setup() {
-  rec::write(6, "(' ',A1,'[2J',A1,'[5;24r')", kEsc, kEsc);
+  rec::write(rec::kStdOutUnit, "(' ',A1,'[2J',A1,'[5;24r')", kEsc, kEsc);
 }
 
 void write_title_row(std::string_view title) {
-  rec::write(6, "(' ',A1,'[0;0H',A1,'[0m',A,A1,'[0m')", kEsc, kEsc, title, kEsc);
+  rec::write(rec::kStdOutUnit, "(' ',A1,'[0;0H',A1,'[0m',A,A1,'[0m')", kEsc, kEsc, title, kEsc);
 }
 
 void write_keyword_prompt() {
@@ -19,23 +19,24 @@ void write_keyword_prompt() {
 }
 
 void write_keyword_field() {
-  rec::write(6, "(' ',A1,'[3;70H',10(' '),A1,'[3;70H',$)", kEsc, kEsc);
+  rec::write(rec::kStdOutUnit, "(' ',A1,'[3;70H',10(' '),A1,'[3;70H',$)", kEsc, kEsc);
 }
 
 void write_no_match() {
-  rec::write(6, "(' ',A1,'[0J',A1,'[5mno match found, try again',A1,'[0m')", kEsc, kEsc, kEsc);
+  rec::write(rec::kStdOutUnit, "(' ',A1,'[0J',A1,'[5mno match found, try again',A1,'[0m')", kEsc,
+             kEsc, kEsc);
 }
 
 void write_mode_switch() {
-  rec::write(6, "(' ',A1,'[0J',A1,'[4;0H',$)", kEsc, kEsc);
+  rec::write(rec::kStdOutUnit, "(' ',A1,'[0J',A1,'[4;0H',$)", kEsc, kEsc);
 }
 
 void write_exit_record() {
-  rec::write(6, "(' ',A1,'[0;0H',A1,'[0;24r',A1,'[2J')", kEsc, kEsc, kEsc);
+  rec::write(rec::kStdOutUnit, "(' ',A1,'[0;0H',A1,'[0;24r',A1,'[2J')", kEsc, kEsc, kEsc);
 }
 
 int read_keyword(rec::Text<10>& keyword) {
-  return rec::read(5, "(A10)", rec::kErrEndAlt, keyword) == 0 ? 0 : rec::kEndOfFile;
+  return rec::read(rec::kStdInUnit, "(A10)", rec::kErrEndAlt, keyword) == 0 ? 0 : rec::kEndOfFile;
 }
 
 void toupper(std::span<char> text) {

@@ -80,6 +80,16 @@ int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
   return read_list(unit, alt, INDMAX, elements);
 }
 
+int read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  const int status = rec::read_record(unit, alt, f.JMAX, f.ICH);
+  if (status != 0) return status;
+  if (!label_count_within_capacity(f.JMAX) || f.ICH > kMaxFitSteps) return kErrOverCapacity;
+  f.LABVS.assign(count_of(f.JMAX), rec::Text<4>());
+  f.IREM.assign(count_of(f.ICH), 0);
+  f.FAIL.assign(count_of(f.ICH), 0);
+  return rec::read_record(unit, alt, f.LABVS, f.IREM, f.FAIL);
+}
+
 void write_table_records(int unit, const ElementTableFile& f) {
   write_list(unit, f.elements);
   write_list(unit, f.constraints);

@@ -112,6 +112,11 @@ bool label_count_within_capacity(std::int32_t JMAX);
 // alternatives: nothing is read past the record that gave the count).
 inline constexpr int kErrOverCapacity = 1000;
 
+// R5 and R6 alone, the unit standing at R5: JMAX and ICH, then LABVS(1..JMAX),
+// IREM(1..ICH) and FAIL(1..ICH) with R5's counts.  kErrOverCapacity when a
+// count lies beyond its capacity (nothing read past R5).
+int read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& file);
+
 // R2 alone, with INDMAX elements (0 or less: none).
 int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
                          std::vector<ElementColumns>& elements);

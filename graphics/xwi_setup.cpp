@@ -37,6 +37,13 @@ constexpr std::array<std::string_view, kTextFonts> kTextFontNames = {
 
 constexpr unsigned int kCrossCursor = 30;
 
+// Requests are made without checking their outcome: one that fails (the
+// keyboard given to the window while it is iconified, or back to a terminal
+// window that has gone) is passed over instead of ending the process.
+int pass_over(Display*, XErrorEvent*) {
+  return 0;
+}
+
 void doDefineColorTable() {
   const Colormap map = DefaultColormap(g.dpy, g.screen);
   for (int i = 0; i < kColours; ++i) {
@@ -163,6 +170,7 @@ void inixwi(std::string_view title, float x, float y, float w, float h) {
     detail::diag("Display not opened!");
     rec::exit_program(-1);
   }
+  XSetErrorHandler(detail::pass_over);
   g.window1X = detail::cut(x);
   g.window1Y = detail::cut(y);
   g.window1W = detail::cut(w);

@@ -610,6 +610,23 @@ TEST_F(Xwi, KeyboardHandOverAndRestore) {
   EXPECT_EQ(at(600, 300), kRed);
 }
 
+// Requests are made without checking their outcome: a failing one does not
+// end the program.
+TEST_F(Xwi, FailingRequestsDoNotEndTheProgram) {
+  const Window terminal = x_->create_window("terminal", 100, 100, 300, 200);
+  x_->set_focus(terminal);
+  start();
+  command("push");
+  XDestroyWindow(x_->dpy(), terminal);
+  x_->sync();
+  command("pop");                    // the keyboard back to a window that has gone
+  XUnmapWindow(x_->dpy(), window_);  // as a window manager iconifies it
+  x_->sync();
+  command("push");  // the keyboard to a window that is not viewable
+  probe_->send("windim");
+  EXPECT_EQ(next_line(), "windim 800 640");
+}
+
 TEST_F(Xwi, InterruptRequestsAreCounted) {
   start();
   probe_->send("inter");

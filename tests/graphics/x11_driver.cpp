@@ -46,7 +46,7 @@ bool wait_until(const std::function<bool()>& done, milliseconds timeout) {
   }
 }
 
-Xvfb::Xvfb() {
+Xvfb::Xvfb(int depth) {
   int fds[2];
   if (pipe(fds) != 0) return;
   pid_ = fork();
@@ -57,7 +57,8 @@ Xvfb::Xvfb() {
     dup2(devnull, 1);
     dup2(devnull, 2);
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+    const std::string screen = "1280x1024x" + std::to_string(depth);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
            "tcp", "-noreset", "-bs", static_cast<char*>(nullptr));
     _exit(127);
   }

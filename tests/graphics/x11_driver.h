@@ -29,9 +29,10 @@ bool wait_until(const std::function<bool()>& done, milliseconds timeout);
 
 class Xvfb {
  public:
-  // A 1280 by 1024 screen of depth 24 without backing store; the server
-  // picks a free display number itself.
-  Xvfb();
+  // A 1280 by 1024 screen of that depth (24: true colour, 8: a colour map
+  // of 256 cells) without backing store; the server picks a free display
+  // number itself.
+  explicit Xvfb(int depth = 24);
   ~Xvfb();
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;

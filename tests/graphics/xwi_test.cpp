@@ -669,4 +669,43 @@ TEST(XwiSetup, NoDisplayEndsWithStatusMinusOne) {
   EXPECT_EQ(probe.wait_exit(kTimeout), 255);
 }
 
+// With every free cell of the colour map taken, each colour that matches no
+// cell already there is reported, and set-up goes on.
+TEST(XwiSetup, ColoursThatCannotBeAllocated) {
+  Xvfb server(8);
+  ASSERT_TRUE(server.running()) << "Xvfb did not start";
+  X11Driver x(server.display());
+  const Colormap map = DefaultColormap(x.dpy(), DefaultScreen(x.dpy()));
+  unsigned long cell;
+  while (XAllocColorCells(x.dpy(), map, False, nullptr, 0, &cell, 1) != 0) {
+  }
+  constexpr std::array<std::array<unsigned short, 3>, 9> kTable = {{{0, 0, 0},
+                                                                    {65535, 65535, 65535},
+                                                                    {65535, 0, 0},
+                                                                    {0, 65535, 32639},
+                                                                    {0, 0, 65535},
+                                                                    {0, 65535, 65535},
+                                                                    {48316, 36751, 36751},
+                                                                    {65535, 65535, 0},
+                                                                    {771, 771, 771}}};
+  std::string expected;
+  for (std::size_t i = 0; i < kTable.size(); ++i) {
+    XColor colour{0, kTable[i][0], kTable[i][1], kTable[i][2], DoRed | DoGreen | DoBlue, 0};
+    if (XAllocColor(x.dpy(), map, &colour) == 0) {
+      expected += "Color " + std::to_string(i) + " not allocated\n";
+    }
+  }
+  ASSERT_NE(expected, "") << "every colour found a cell";
+  ChildProcess probe({kProbe}, {"DISPLAY=" + server.display()});
+  probe.send("open 0 0 100 100 none");
+  std::string out;
+  for (auto line = probe.read_line(kTimeout); line && *line != "ok";
+       line = probe.read_line(kTimeout))
+    out += *line + "\n";
+  EXPECT_EQ(out, expected);
+  probe.send("windim");
+  EXPECT_EQ(probe.read_line(kTimeout), "windim 100 100");
+  EXPECT_TRUE(probe.wait_for_line("ok", kTimeout));
+}
+
 }  // namespace

@@ -232,33 +232,42 @@ TEST_F(Xwi, ClearingMarkerAndEraserWithZeroWidth) {
   EXPECT_EQ(at(400, 300), kBackground);
 }
 
+// Each font draws taller than the one before; a prompt draws in font 3 and
+// gives the text font back, so the same font draws alike after it.
 TEST_F(Xwi, TextInEachFontGrowsWithTheFont) {
   start();
   for (int font = 0; font < 4; ++font) {
     command("text " + std::to_string(font) + " " + std::to_string(20 + 180 * font) + " 300 Hg");
   }
+  command("text 0 740 300 Hg");
+  prompt(20);
+  x_->key(XK_Return);
+  EXPECT_EQ(answer(), answer_of("", 20));
+  command("text 0 740 200 Hg");
   int width, height;
   const auto rgb = x_->capture(window_, width, height);
-  auto white = [&](int col, int row) {
-    const auto i = static_cast<std::size_t>((row * width + col) * 3);
-    return rgb[i] == 0xFF && rgb[i + 1] == 0xFF && rgb[i + 2] == 0xFF;
-  };
-  int last_height = 0;
-  for (int font = 0; font < 4; ++font) {
-    const int left = 20 + 180 * font;
+  // The height of the white ink of a text drawn at (left, y).
+  auto ink_height = [&](int left, int y) {
     int top = kHeight, bottom = -1;
-    for (int row = kHeight - 360; row < kHeight - 280; ++row) {
+    for (int row = kHeight - y - 60; row < kHeight - y + 20; ++row) {
       for (int col = left; col < left + 60; ++col) {
-        if (white(col, row)) {
+        const auto i = static_cast<std::size_t>((row * width + col) * 3);
+        if (rgb[i] == 0xFF && rgb[i + 1] == 0xFF && rgb[i + 2] == 0xFF) {
           top = std::min(top, row);
           bottom = std::max(bottom, row);
         }
       }
     }
-    ASSERT_GE(bottom, 0) << "font " << font << " drew nothing";
-    EXPECT_GT(bottom - top + 1, last_height) << "font " << font;
-    last_height = bottom - top + 1;
+    return bottom < 0 ? 0 : bottom - top + 1;
+  };
+  int last_height = 0;
+  for (int font = 0; font < 4; ++font) {
+    const int h = ink_height(20 + 180 * font, 300);
+    ASSERT_GT(h, 0) << "font " << font << " drew nothing";
+    EXPECT_GT(h, last_height) << "font " << font;
+    last_height = h;
   }
+  EXPECT_EQ(ink_height(740, 200), ink_height(740, 300)) << "not the font given back";
 }
 
 TEST_F(Xwi, WindowPenScalesPlotUnits) {

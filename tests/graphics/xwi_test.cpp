@@ -471,6 +471,38 @@ class Menus : public Xwi {
     return found;
   }
   std::vector<Window> panes(Window menu) { return x_->children(menu); }
+  // The first column of cyan ink on the red title pane, once it is painted.
+  int ink_start(Window window) {
+    int first = -1;
+    x11test::wait_until(
+        [&] {
+          int width, height;
+          const auto rgb = x_->capture(window, width, height);
+          const auto corner = static_cast<std::size_t>((width - 1) * 3);
+          if (rgb.empty() || rgb[corner] != 0xFF || rgb[corner + 1] != 0) return false;
+          for (int col = 0; col < width; ++col) {
+            for (int row = 0; row < height; ++row) {
+              const auto i = static_cast<std::size_t>((row * width + col) * 3);
+              if (rgb[i] == 0 && rgb[i + 1] == 0xFF && rgb[i + 2] == 0xFF && first < 0) first = col;
+            }
+          }
+          return first >= 0;
+        },
+        kTimeout);
+    return first;
+  }
+  // Where a title's ink starts in a title pane that wide: the title begins at
+  // (width - its width) / 2, or at 2 when that is less.
+  int title_ink_start(const std::string& title, int width) {
+    XFontStruct* font = XLoadQueryFont(x_->dpy(), "*-COURIER-BOLD-R-NORMAL--*-100-*");
+    if (font == nullptr) return -1;
+    int direction, ascent, descent;
+    XCharStruct overall{};
+    XTextExtents(font, title.data(), static_cast<int>(title.size()), &direction, &ascent, &descent,
+                 &overall);
+    XFreeFont(x_->dpy(), font);
+    return std::max(2, (width - overall.width) / 2) + overall.lbearing;
+  }
   const std::string labels8 =
       "|Entry one  |Entry two  |Entry three|Entry four |Entry five |"
       "Entry six  |Entry seven|Entry eight";
@@ -583,6 +615,7 @@ TEST_F(Menus, Menu3ShowsTitleAndCurrentEntry) {
   EXPECT_TRUE(x11test::wait_until([&] { return x_->pixel(menu, w + 12, 2 * t.height + 7) == kRed; },
                                   kTimeout));
   EXPECT_EQ(x_->pixel(menu, w + 12, 1 * t.height + 7), kCyan);
+  EXPECT_EQ(ink_start(title), title_ink_start("Pick", t.width)) << "not centred";
   x_->click(title, 5, 5, 1);  // ignored
   Window gamma = 0;
   for (Window pane : p) {
@@ -590,6 +623,18 @@ TEST_F(Menus, Menu3ShowsTitleAndCurrentEntry) {
   }
   x_->click(gamma, 5, 5, 1);
   EXPECT_EQ(next_line(), "menu3 3");
+  EXPECT_TRUE(probe_->wait_for_line("ok", kTimeout));
+
+  probe_->send("menu3 400 500 1|Title wider than the menu|ab|cd");  // starts at 2
+  const Window narrow = menu_window(3);
+  ASSERT_NE(narrow, 0u);
+  for (Window w : panes(narrow)) {
+    if (x_->geometry(w).y == 0) title = w;
+  }
+  EXPECT_EQ(ink_start(title),
+            title_ink_start("Title wider than the menu", x_->geometry(title).width));
+  x_->click(panes(narrow)[0], 5, 5, 1);
+  EXPECT_EQ(next_line(), "menu3 1");
   EXPECT_TRUE(probe_->wait_for_line("ok", kTimeout));
 }
 

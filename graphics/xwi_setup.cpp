@@ -37,9 +37,10 @@ constexpr std::array<std::string_view, kTextFonts> kTextFontNames = {
 
 constexpr unsigned int kCrossCursor = 30;
 
-// Requests are made without checking their outcome: one that fails (the
-// keyboard given to the window while it is iconified, or back to a terminal
-// window that has gone) is passed over instead of ending the process.
+// After set-up, requests are made without checking their outcome: one that
+// fails (the keyboard given to the window while it is iconified, or back to
+// a terminal window that has gone) is passed over instead of ending the
+// process.  A failure in set-up itself still ends it.
 int pass_over(Display*, XErrorEvent*) {
   return 0;
 }
@@ -170,7 +171,6 @@ void inixwi(std::string_view title, float x, float y, float w, float h) {
     detail::diag("Display not opened!");
     rec::exit_program(-1);
   }
-  XSetErrorHandler(detail::pass_over);
   g.window1X = detail::cut(x);
   g.window1Y = detail::cut(y);
   g.window1W = detail::cut(w);
@@ -188,6 +188,8 @@ void inixwi(std::string_view title, float x, float y, float w, float h) {
   detail::doWMHints(title);
   detail::doMapWindow();
   detail::doCreatePixmap();
+  XSync(g.dpy, False);
+  XSetErrorHandler(detail::pass_over);
 }
 
 void closer() {

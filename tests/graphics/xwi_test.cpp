@@ -642,14 +642,15 @@ TEST_F(Xwi, KeyboardHandOverAndRestore) {
   const Window terminal = x_->create_window("terminal", 100, 100, 300, 200);
   x_->set_focus(terminal);
   start();
-  command("push");  // nothing saved yet: takes the keyboard, raises, restores nothing
-  EXPECT_EQ(x_->focus(), window_);
-  EXPECT_EQ(x_->stacking().back(), window_);
   command("lined 40");
   command("col 2");
   command("mov 500 300");
   command("drw 700 300");
   command("mov 0 0");
+  command("push");  // nothing saved yet: takes the keyboard, raises, restores nothing
+  EXPECT_EQ(x_->focus(), window_);
+  EXPECT_EQ(x_->stacking().back(), window_);
+  EXPECT_EQ(at(600, 300), kRed) << "the empty pixmap copied back";
   command("pop");
   EXPECT_EQ(x_->focus(), terminal);
   EXPECT_EQ(x_->stacking().back(), terminal);

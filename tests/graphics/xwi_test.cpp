@@ -193,6 +193,25 @@ TEST_F(Xwi, CoordinatesAreCutTowardZero) {
   EXPECT_EQ(x_->pixel(window_, 40, 539), kBackground);
 }
 
+// linex 1: 2 pixels on, 2 off from the start of the line; any other value
+// draws solid lines again.  linex leaves the pending line pending, so that
+// line takes the style in force when it is drawn.
+TEST_F(Xwi, DashedAndSolidLines) {
+  start();
+  command("mov 100 200");
+  command("drw 300 200");
+  command("linex 1");
+  command("mov 0 0");
+  command("linex 0");
+  command("mov 100 100");
+  command("drw 300 100");
+  command("mov 0 0");
+  for (int x = 100; x < 140; ++x) {
+    EXPECT_EQ(at(x, 200), (x - 100) % 4 < 2 ? kRgb[1] : kBackground) << x;
+    EXPECT_EQ(at(x, 100), kRgb[1]) << x;
+  }
+}
+
 TEST_F(Xwi, PendingLineIsDrawnOverLaterText) {
   start();
   command("col 2");

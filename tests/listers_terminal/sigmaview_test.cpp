@@ -80,12 +80,13 @@ TEST(Sigmaview, StepsForwardAndBackward) {
 TEST(Sigmaview, SearchByZAndLabel) {
   Workdir dir;
   write_element_table(dir, three_elements());
-  // 2 and 2.0 are the same z; 0.5 lies between two elements; labels count
-  // by their first four characters, case and all.
+  // 2 and 2.0 are the same z; 0.5 lies between two elements; D1 reads as a
+  // number (an exponent without digits before it, 0): the next element;
+  // labels count by their first four characters, case and all.
   const Outcome run =
       dir.run("sigmaview", "2\n2.0\n0.5\nD1\nQ1  xx\nq1\n3\nHelp\nQUIT now\nquit\n");
   EXPECT_EQ(run.out, kPrompt + kQuadBlock + kPrompt + kQuadBlock + kPrompt + kDriftBlock + kPrompt +
-                         kDriftBlock + kPrompt + kQuadBlock + kPrompt + kIllegal + kPrompt +
+                         kQuadBlock + kPrompt + kQuadBlock + kPrompt + kIllegal + kPrompt +
                          kIllegal + kPrompt + kIllegal + kPrompt + kIllegal + kPrompt);
 }
 

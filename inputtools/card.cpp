@@ -21,7 +21,9 @@ int find_start(const Card& card, std::string_view pattern, int last) {
   return 0;
 }
 
-bool is_sentinel(const Card& card) { return find_start(card, "SENTINEL") != 0; }
+bool is_sentinel(const Card& card) {
+  return find_start(card, "SENTINEL") != 0;
+}
 
 int card_width(const Card& card) {
   const int width = static_cast<int>(card.trimmed().size());

@@ -29,7 +29,9 @@ void shift_later(CardStore& store, int k, int count) {
   }
 }
 
-auto index(int line_number) { return static_cast<std::ptrdiff_t>(line_number - 1); }
+auto index(int line_number) {
+  return static_cast<std::ptrdiff_t>(line_number - 1);
+}
 
 }  // namespace
 

@@ -30,9 +30,7 @@ struct CardStore {
   int nseq() const { return static_cast<int>(first.size()); }
   int lines_in_use() const { return end.empty() ? 0 : end.back(); }
   Card& at(int line_number) { return line[static_cast<std::size_t>(line_number - 1)]; }
-  const Card& at(int line_number) const {
-    return line[static_cast<std::size_t>(line_number - 1)];
-  }
+  const Card& at(int line_number) const { return line[static_cast<std::size_t>(line_number - 1)]; }
   // Lines of sequence k, counted within the sequence (its SENTINEL included).
   int length(int k) const { return end[k - 1] - first[k - 1] + 1; }
 };

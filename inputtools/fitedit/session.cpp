@@ -11,7 +11,9 @@ namespace {
 
 using inputtools::CardStore;
 
-bool is_letter(char c, char upper) { return c == upper || c == upper + ('a' - 'A'); }
+bool is_letter(char c, char upper) {
+  return c == upper || c == upper + ('a' - 'A');
+}
 
 // "S" or "s" followed only by blanks.
 bool is_status_code(const Code& code) {

@@ -18,9 +18,8 @@ constexpr std::size_t kMaxBlockMarkers = 50;
 
 // Cards that a drift looks past for the next drift.
 bool passed_over(const Card& card) {
-  return columns_are(card, 2, "6.") || columns_are(card, 2, "-6.") ||
-         columns_are(card, 2, "10.") || columns_are(card, 2, "-10.") ||
-         columns_are(card, 2, "-13.");
+  return columns_are(card, 2, "6.") || columns_are(card, 2, "-6.") || columns_are(card, 2, "10.") ||
+         columns_are(card, 2, "-10.") || columns_are(card, 2, "-13.");
 }
 
 void set_column(Card& card, int column, char c) {
@@ -41,7 +40,9 @@ void move_label(Card& to, Card& from) {
   set_column(from, pj, ';');
 }
 
-bool is_end_marker(const Card& card) { return columns_are(card, 5, ".0"); }
+bool is_end_marker(const Card& card) {
+  return columns_are(card, 5, ".0");
+}
 
 }  // namespace
 
@@ -49,7 +50,9 @@ void remove_blank_lines(CardLines& lines) {
   std::erase_if(lines, [](const Card& card) { return card.is_blank(); });
 }
 
-void reverse_elements(CardLines& lines, int h) { std::reverse(lines.begin() + h, lines.end()); }
+void reverse_elements(CardLines& lines, int h) {
+  std::reverse(lines.begin() + h, lines.end());
+}
 
 void move_drift_labels(CardLines& lines, int h) {
   const int n = static_cast<int>(lines.size());

@@ -1,0 +1,41 @@
+// Runs a built program of the input-file tools in a fresh working directory
+// with a given FOR001.DAT and standard input, and collects what it leaves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace inputtools_test {
+
+struct RunResult {
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int exit_code;    // -1 when the program ended by a signal
+  int signal;       // the signal, or 0
+};
+
+class WorkDir {
+ public:
+  WorkDir();
+  ~WorkDir();
+  WorkDir(const WorkDir&) = delete;
+  WorkDir& operator=(const WorkDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  void write(std::string_view name, std::string_view bytes) const;
+  std::string read(std::string_view name) const;
+  bool exists(std::string_view name) const;
+  // Names of all entries of the directory, sorted.
+  std::string listing() const;
+
+  // Runs build/bin/<program> here with `input` on standard input.
+  RunResult run(std::string_view program, std::string_view input) const;
+
+ private:
+  std::string path_;
+};
+
+// Lines joined, each ended by a newline.
+std::string lines(std::initializer_list<std::string_view> items);
+
+}  // namespace inputtools_test

@@ -404,6 +404,17 @@ TEST(Fitedit, EndOfInputLeavesTheFileAsItWas) {
   EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
 }
 
+TEST(Fitedit, InterruptLeavesTheFileAsItWas) {
+  WorkDir dir;
+  dir.write("FOR001.DAT", kTransferDeck);
+  // Interrupted at the prompt after two edits.
+  const RunResult r = dir.run_interrupted("fitedit", lines({"D2", "-3"}), kPrompt, 3);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "Interrupt\n");
+  EXPECT_EQ(dir.read("FOR001.DAT"), kTransferDeck);
+  EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
+}
+
 TEST(Fitedit, RewriteKeepsPermissionsAndLeavesNoOtherFile) {
   WorkDir dir;
   dir.write("FOR001.DAT", kTransferDeck);

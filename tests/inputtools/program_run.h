@@ -31,6 +31,11 @@ class WorkDir {
   // Runs build/bin/<program> here with `input` on standard input.
   RunResult run(std::string_view program, std::string_view input) const;
 
+  // Runs the program with `input` on a standard input that stays open, and
+  // interrupts it (SIGINT) once its output holds `prompt` `count` times.
+  RunResult run_interrupted(std::string_view program, std::string_view input,
+                            std::string_view prompt, int count) const;
+
  private:
   std::string path_;
 };

@@ -179,6 +179,16 @@ TEST(Revline, DecliningOrEndingEarlyLeavesTheFile) {
   }
 }
 
+TEST(Revline, InterruptAtTheQuestionLeavesTheFile) {
+  WorkDir dir;
+  dir.write("FOR001.DAT", kSector);
+  const RunResult r = dir.run_interrupted("revline", "", "[Y/N] ? ", 1);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, kQuestion);
+  EXPECT_EQ(r.err, "Interrupt\n");
+  EXPECT_EQ(dir.read("FOR001.DAT"), kSector);
+}
+
 TEST(Revline, FailuresEndWithStatusZeroAndTheFileUnchanged) {
   std::string long_line = lines({"/LONG/", "  1. 1.0 ;"});
   for (int i = 0; i < 999; ++i) long_line += "  3. 1.0 ;\n";
@@ -280,6 +290,11 @@ TEST(Revline, SmallRules) {
        lines({"/" + std::string(78, 'T') + "/", "  1. 1.0 ;", "  3. 1.0 ;", "SENTINEL"}),
        lines({" /*PLOT*" + std::string(71, 'T') + "/", " 1. 1.0 ;", " 3. 1.0 ;", " SENTINEL",
               " SENTINEL"})},
+      {"type 6 kept only after the slits card 16.0 14.; type 1 cards leave the element part",
+       lines({"/S/", "  1. 1.0 ;", "  6. 1. ;", "  (COMMENT)", "  16.0 14. 1.0 ;", "  6. 2. ;",
+              "  3. 1.0 ;", "  8. 1. ;", "  1. 2.0 ;", "  5. 1.0 2.0 ;", "SENTINEL"}),
+       lines({" /*PLOT*S/", " 1. 1.0 ;", " (COMMENT)", " 16.0 14. 1.0 ;", " 5. 1.0 2.0 ;",
+              " 3. 1.0 ;", " 6. 2. ;", " SENTINEL", " SENTINEL"})},
       {"a block, nested blocks and an odd marker",
        lines({"/B/", "  1. 1.0 ;", "  9. 0. ;", "  9. 1. ;", "  9. 2. ;", "  3. 1.0 /X/ ;",
               "  9. .0 2 ;", "  9. .0 1 ;", "  5. 1.0 2.0 /Y/ ;", "  9. 3. ;", "  5. 1.0 3.0 /Z/ ;",

@@ -18,7 +18,7 @@ int text_compare(std::string_view a, std::string_view b) {
 
 void text_assign(std::span<char> target, std::string_view source) {
   const std::size_t n = std::min(target.size(), source.size());
-  std::memmove(target.data(), source.data(), n);  // copes with overlap
+  if (n > 0) std::memmove(target.data(), source.data(), n);  // copes with overlap
   std::fill(target.begin() + static_cast<std::ptrdiff_t>(n), target.end(), ' ');
 }
 

@@ -1,0 +1,175 @@
+// Framed binary records and the unit operations, on real files.
+#include "common/framed.h"
+#include "common/formatted.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "common/units.h"
+#include "temp_dir.h"
+
+namespace {
+
+using rec::Form;
+using rec::OpenStatus;
+
+std::string bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+std::string record_of(const std::string& payload) {
+  const auto n = static_cast<unsigned>(payload.size());
+  const std::string length = bytes({int(n >> 24), int((n >> 16) & 255), int((n >> 8) & 255), int(n & 255)});
+  return length + payload + length;
+}
+
+void open_binary(int unit, const char* name, OpenStatus status = OpenStatus::kUnknown) {
+  ASSERT_EQ(rec::open(unit, name, status, Form::kUnformatted), 0);
+}
+
+TEST(FramedRecords, WriteItemsBigEndianBetweenTwoLengths) {
+  TempDir dir;
+  open_binary(30, "a.dat");
+  rec::write_record(30, std::int32_t{7}, 1.5f, rec::Text<4>("AB"));
+  rec::write_record(30);
+  rec::close(30);
+  EXPECT_EQ(TempDir::read("a.dat"),
+            bytes({0, 0, 0, 12, 0, 0, 0, 7, 0x3F, 0xC0, 0, 0, 'A', 'B', ' ', ' ', 0, 0, 0, 12}) +
+                std::string(8, '\0'));
+}
+
+TEST(FramedRecords, ShortReadsSkipTheRestOfTheRecord) {
+  TempDir dir;
+  TempDir::write("r.dat", record_of(std::string(456, 'x')) + record_of(bytes({0, 0, 0, 9})));
+  open_binary(31, "r.dat", OpenStatus::kOld);
+  char prefix[64];
+  EXPECT_EQ(rec::read_record(31, rec::kNoAlt, std::span<char>(prefix)), 0);
+  std::int32_t nine = 0;
+  EXPECT_EQ(rec::read_record(31, rec::kNoAlt, nine), 0);
+  EXPECT_EQ(nine, 9);
+  EXPECT_EQ(rec::read_record(31, rec::kErrEndAlt, nine), -1);
+  rec::close(31);
+}
+
+TEST(FramedRecords, ReportsOffEndAndTruncation) {
+  TempDir dir;
+  TempDir::write("r.dat", record_of(std::string(32, '\0')));
+  open_binary(32, "r.dat", OpenStatus::kOld);
+  std::int32_t words[12];
+  EXPECT_EQ(rec::read_record(32, rec::kErrEndAlt, words), 110);
+  rec::close(32);
+
+  // A length larger than the rest of the file, and a huge one: end of file,
+  // never a large allocation.
+  for (const std::string& broken :
+       {bytes({0, 0, 1, 0, 1, 2, 3, 4}), bytes({0xFF, 0xFF, 0xFF, 0xF0, 1, 2, 3, 4}), bytes({0, 0})}) {
+    TempDir::write("t.dat", broken);
+    open_binary(33, "t.dat", OpenStatus::kOld);
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, first, second), -1);
+    rec::close(33);
+  }
+}
+
+TEST(FramedRecords, BackspaceReturnsToThePreviousRecord) {
+  TempDir dir;
+  open_binary(34, "b.dat");
+  for (std::int32_t i = 1; i <= 3; ++i) rec::write_record(34, i);
+  rec::rewind(34);
+  std::int32_t value = 0;
+  rec::read_record(34, rec::kNoAlt, value);
+  rec::read_record(34, rec::kNoAlt, value);
+  rec::backspace(34);
+  rec::read_record(34, rec::kNoAlt, value);
+  EXPECT_EQ(value, 2);
+  rec::read_record(34, rec::kNoAlt, value);
+  EXPECT_EQ(rec::read_record(34, rec::kEndAlt, value), -1);
+  rec::backspace(34);  // after the end: stays at the end
+  EXPECT_EQ(rec::read_record(34, rec::kEndAlt, value), -1);
+  rec::close(34);
+}
+
+TEST(Units, OpenStatusesAndTheCuttingRule) {
+  TempDir dir;
+  EXPECT_EQ(rec::open(35, "missing.dat", OpenStatus::kOld, Form::kUnformatted,
+                      rec::Access::kSequential, rec::kErrAlt),
+            ENOENT);
+  EXPECT_FALSE(std::filesystem::exists("missing.dat"));
+  EXPECT_EQ(rec::open(100, "x", OpenStatus::kUnknown, Form::kFormatted, rec::Access::kSequential,
+                      rec::kErrAlt),
+            101);
+
+  open_binary(35, "new.dat");
+  EXPECT_TRUE(rec::exists("new.dat   "));
+  for (std::int32_t i = 0; i < 10; ++i) rec::write_record(35, i);
+  rec::close(35);
+  EXPECT_EQ(std::filesystem::file_size("new.dat"), 120u);
+
+  // Reading leaves the file alone; opening UNKNOWN keeps it until written.
+  open_binary(35, "new.dat");
+  std::int32_t value = 0;
+  rec::read_record(35, rec::kNoAlt, value);
+  rec::close(35);
+  EXPECT_EQ(std::filesystem::file_size("new.dat"), 120u);
+
+  // Rewinding and writing three records leaves exactly those.
+  open_binary(35, "new.dat");
+  for (std::int32_t i = 0; i < 3; ++i) rec::write_record(35, i);
+  rec::rewind(35);
+  EXPECT_EQ(std::filesystem::file_size("new.dat"), 36u);
+  rec::read_record(35, rec::kNoAlt, value);
+  rec::close(35);
+  EXPECT_EQ(std::filesystem::file_size("new.dat"), 36u);
+
+  // Append adds at the end.
+  ASSERT_EQ(rec::open(35, "new.dat", OpenStatus::kUnknown, Form::kUnformatted, rec::Access::kAppend),
+            0);
+  rec::write_record(35, std::int32_t{5});
+  rec::close(35);
+  EXPECT_EQ(std::filesystem::file_size("new.dat"), 48u);
+}
+
+TEST(Units, AUnitNeverOpenedGetsItsDefaultFile) {
+  TempDir dir;
+  rec::write_record(38, std::int32_t{1});
+  rec::close(38);
+  EXPECT_EQ(std::filesystem::file_size("fort.38"), 12u);
+}
+
+TEST(Units, TextFilesLoseALastLineWithoutNewline) {
+  TempDir dir;
+  TempDir::write("t.txt", "first\nsecond");
+  ASSERT_EQ(rec::open(36, "t.txt", OpenStatus::kOld), 0);
+  rec::Text<10> line;
+  EXPECT_EQ(rec::read(36, "(A)", rec::kErrEndAlt, line), 0);
+  EXPECT_EQ(line, "first");
+  EXPECT_EQ(rec::read(36, "(A)", rec::kErrEndAlt, line), -1);
+  rec::close(36);
+}
+
+TEST(Units, FormattedRecordsOnAFile) {
+  TempDir dir;
+  ASSERT_EQ(rec::open(37, "f.txt", OpenStatus::kUnknown), 0);
+  rec::write(37, "(4I6)", 1, 2, 3, 4, 5, 6);
+  rec::write(37, "(I1,2(I2,I3))", 1, 2, 3, 4, 5, 6, 7);
+  rec::write(37, "(' >Enter code or press HELP : ',$)");
+  rec::write(37, "(A)", "x");
+  rec::close(37);
+  EXPECT_EQ(TempDir::read("f.txt"),
+            "     1     2     3     4\n     5     6\n"
+            "1 2  3 4  5\n 6  7\n"
+            " >Enter code or press HELP : x\n");
+
+  ASSERT_EQ(rec::open(37, "f.txt", OpenStatus::kOld), 0);
+  std::int32_t n[6] = {};
+  EXPECT_EQ(rec::read(37, "(4I6)", rec::kErrEndAlt, n), 0);
+  EXPECT_EQ(n[5], 6);
+  rec::close(37);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// How a program of the suite ends: stops, exit statuses, the fatal report,
+// the signals, and the cutting of files on the way out.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "run_program.h"
+#include "temp_dir.h"
+
+namespace {
+
+const std::string kProbe = std::string(SUITE_TEST_BIN_DIR) + "/record_probe";
+
+suite_test::ProgramRun probe(const TempDir& dir, std::vector<std::string> args,
+                             const std::string& input = "") {
+  return suite_test::run_program(kProbe, args, dir.path().string(), input);
+}
+
+const std::string kLongFile = std::string(100, 'x');
+const std::string kShortRecord = std::string("\0\0\0\4ABCD\0\0\0\4", 12);
+
+TEST(ProgramEnd, StopsAndExits) {
+  TempDir dir;
+  auto run = probe(dir, {"stop"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out + run.err, "");
+  run = probe(dir, {"stop-text"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.err, "STOP To many Fit Constraints statement executed\n");
+  run = probe(dir, {"exit"});
+  EXPECT_EQ(run.exit_status, 3);
+}
+
+TEST(ProgramEnd, MessagesBreakBeforeColumnEighty) {
+  TempDir dir;
+  const auto run = probe(dir, {"messages", "abc"});
+  EXPECT_EQ(run.out, " AB  CD\n"
+                     " " + std::string(50, 'a') + "\n " + std::string(40, 'b') + "\n"
+                     " " + std::string(79, 'c') + "\n"
+                     " " + std::string(39, 'd') + "\n " + std::string(40, 'e') + "\n"
+                     " [abc   ][      ]\n");
+}
+
+TEST(ProgramEnd, ShellCallDoesNotPushOutBufferedOutput) {
+  TempDir dir;
+  EXPECT_EQ(probe(dir, {"shell"}).out, "from-shell\n before\n");
+}
+
+TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
+  TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string report;
+  };
+  const Case cases[] = {
+      {{"fatal-empty"}, "",
+       "start: end of file\napparent state: unit 2 named empty.dat\n"
+       "lately reading sequential unformatted external IO\n"},
+      {{"fatal-open"}, "",
+       "open: No such file or directory\napparent state: unit 2 (unnamed)\n"
+       "lately writing sequential formatted external IO\n"},
+      {{"fatal-off-end"}, "",
+       "do_us: off end of record\napparent state: unit 3 named eight.dat\n"
+       "lately reading sequential unformatted external IO\n"},
+      {{"fatal-format"}, "  12x\n",
+       "fmt: read unexpected character\napparent state: unit 5 (unnamed)\nlast format: (I6)\n"
+       "lately reading sequential formatted external IO\n"},
+      {{"fatal-internal"}, "",
+       "startint: error in format\napparent state: internal I/O\nlast format: (I4,F8.Q)\n"
+       "lately writing sequential formatted internal IO\n"},
+  };
+  for (const Case& c : cases) {
+    const auto run = probe(dir, c.args, c.input);
+    EXPECT_EQ(run.err, c.report) << c.args[0];
+    EXPECT_EQ(run.signal, SIGABRT) << c.args[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.dat"));
+}
+
+TEST(ProgramEnd, RefusesALayoutOverTheSizeLimit) {
+  TempDir dir;
+  const auto run = probe(dir, {"too-complicated"});
+  EXPECT_EQ(run.err.substr(0, 26), "format too complicated:\n(I");
+  EXPECT_EQ(run.signal, SIGABRT);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(ProgramEnd, CutsAWrittenFileHoweverTheProgramEnds) {
+  TempDir dir;
+  TempDir::write("data.dat", kLongFile);
+  probe(dir, {"cut-at-exit"});
+  EXPECT_EQ(TempDir::read("data.dat"), kShortRecord);
+
+  struct Case {
+    int sig;
+    const char* message;
+    bool exits;
+  };
+  const Case cases[] = {{SIGINT, "Interrupt\n", true},
+                        {SIGTERM, "Killed\n", true},
+                        {SIGQUIT, "Quit signal\n", false}};
+  for (const Case& c : cases) {
+    TempDir::write("data.dat", kLongFile);
+    std::filesystem::remove(dir.path() / "ready");
+    const auto run = suite_test::run_program_and_signal(kProbe, {"signal"}, dir.path().string(),
+                                                        "ready", c.sig);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.exit_status, c.exits ? 1 : -1) << c.message;
+    EXPECT_EQ(run.signal, c.exits ? 0 : SIGABRT) << c.message;
+    EXPECT_EQ(TempDir::read("data.dat"), kShortRecord) << c.message;
+  }
+  const std::pair<int, const char*> raised[] = {
+      {SIGTRAP, "Trace trap\n"}, {SIGABRT, "IOT Trap\n"}, {SIGFPE, "Floating Exception\n"}};
+  for (const auto& [sig, message] : raised) {
+    TempDir::write("data.dat", kLongFile);
+    const auto run = probe(dir, {"raise", std::to_string(sig)});
+    EXPECT_EQ(run.err, message);
+    EXPECT_EQ(run.signal, SIGABRT);
+    EXPECT_EQ(TempDir::read("data.dat"), kShortRecord) << message;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// A small program that ends in each of the ways the record library offers,
+// for the process-level tests.
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "common/record.h"
+
+namespace {
+
+void ready() { std::ofstream("ready"); }
+
+void rewrite_shorter() {
+  rec::open(20, "data.dat", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
+  rec::write_record(20, rec::Text<4>("ABCD"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rec::start(argc, argv);
+  const std::string what = argc > 1 ? argv[1] : "";
+  if (what == "stop") rec::stop();
+  if (what == "stop-text") rec::stop("To many Fit Constraints");
+  if (what == "exit") rec::exit_program(3);
+  if (what == "messages") {
+    rec::message(rec::Text<4>("AB"), "CD");
+    rec::message(std::string(50, 'a'), std::string(40, 'b'));
+    rec::message(std::string(79, 'c'));
+    rec::message(std::string(39, 'd'), std::string(40, 'e'));
+    rec::Text<6> first;
+    rec::arg(2, first);
+    rec::Text<6> second;
+    rec::arg(3, second);
+    rec::message("[", first, "][", second, "]");
+    rec::stop();
+  }
+  if (what == "shell") {
+    rec::message("before");
+    rec::shell(std::string("echo from-shell\0ignored", 24));
+    rec::stop();
+  }
+  if (what == "fatal-empty") {
+    rec::open(2, "empty.dat", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
+    std::int32_t word = 0;
+    rec::read_record(2, rec::kErrAlt, word);
+  }
+  if (what == "fatal-open") rec::open(2, "missing.dat", rec::OpenStatus::kOld);
+  if (what == "fatal-off-end") {
+    rec::open(3, "eight.dat", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
+    rec::write_record(3, std::array<std::int32_t, 8>{});
+    rec::rewind(3);
+    std::int32_t words[12];
+    rec::read_record(3, rec::kNoAlt, words);
+  }
+  if (what == "fatal-format") {
+    std::int32_t value = 0;
+    rec::read(5, "(I6)", rec::kEndAlt, value);
+  }
+  if (what == "fatal-internal") {
+    rec::Text<8> text;
+    rec::write(text, "(I4,F8.Q)", 1);
+  }
+  if (what == "too-complicated") {
+    std::string layout = "(";
+    for (int i = 0; i < 151; ++i) layout += "I2,";
+    layout.back() = ')';
+    rec::write(6, layout, 1);
+  }
+  if (what == "cut-at-exit") {
+    rewrite_shorter();
+    rec::stop();
+  }
+  if (what == "signal") {
+    rewrite_shorter();
+    ready();
+    for (;;) pause();
+  }
+  if (what == "raise") {
+    rewrite_shorter();
+    std::raise(std::stoi(argv[2]));
+  }
+  return 0;
+}

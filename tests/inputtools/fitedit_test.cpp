@@ -63,7 +63,7 @@ TEST(Fitedit, BasicSequenceOnlyGetsFirstFitSequenceFromTheDialog) {
   const RunResult r = run_fitedit(dir, deck,
                                   lines({"P", "1", "F1", "F2", "", "FX", "", "QF", "QUADRUPOLE", "",
                                          "QD", "", " 16. 1. 0.0 ;", "", ""}));
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out,
             " Input_file contains only basic sequence,\n"
             " No fit_sequence found\n" +
@@ -89,7 +89,7 @@ TEST(Fitedit, BasicSequenceOnlyGetsFirstFitSequenceFromTheDialog) {
 TEST(Fitedit, SwitchesListsAndMovesTheMarkerToTheLastActiveSequence) {
   WorkDir dir;
   const RunResult r = run_fitedit(dir, kTransferDeck, lines({"S", "A4", "D2", "P4", "P3,2", ""}));
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   const std::string status =
       lines({" Input_file contains  4 sequences.", " Deactivated Sequences are:  3, 4,"});
   EXPECT_EQ(r.out, status + kPrompt + status + kPrompt + " Sequence #  4 activated\n" + kPrompt +
@@ -315,7 +315,7 @@ TEST(Fitedit, WriteBackRules) {
       "lines after the last SENTINEL card",
   });
   const RunResult r = run_fitedit(dir, deck, lines({"P2", "2,0", " /NEW TITLE/", "", ""}));
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   const std::string card2 = " 16. 3. 0.0 ;" + std::string(66, ' ') + "/";
   const std::string summary = " All Fit-Sequences are activated.\n";
   EXPECT_EQ(r.out, " Input_file contains  2 sequences.\n" + summary + kPrompt +
@@ -364,7 +364,7 @@ TEST(Fitedit, LoadFailuresStopAndLeaveTheFile) {
   for (const auto& c : cases) {
     WorkDir dir;
     const RunResult r = run_fitedit(dir, c.deck, "\n");
-    EXPECT_EQ(r.exit_code, 0) << c.name;
+    EXPECT_EQ(r.exit_status, 0) << c.name;
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(dir.read("FOR001.DAT"), c.deck) << c.name;
     EXPECT_EQ(dir.listing(), "FOR001.DAT\n") << c.name;
@@ -386,19 +386,19 @@ TEST(Fitedit, LoadFailuresStopAndLeaveTheFile) {
 TEST(Fitedit, MissingOrUnreadableFile) {
   WorkDir dir;
   RunResult r = dir.run("fitedit", "\n");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline input_file (FOR001.DAT) not found.\n");
   EXPECT_EQ(dir.listing(), "");
   ASSERT_EQ(::mkdir((dir.path() + "/FOR001.DAT").c_str(), 0755), 0);
   r = dir.run("fitedit", "\n");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline input_file (FOR001.DAT) not found.\n");
 }
 
 TEST(Fitedit, EndOfInputLeavesTheFileAsItWas) {
   WorkDir dir;
   const RunResult r = run_fitedit(dir, kTransferDeck, lines({"D2", "-3", "2,1", " 16. 1. 0.0 ;"}));
-  EXPECT_NE(r.exit_code, 0);
+  EXPECT_NE(r.exit_status, 0);
   EXPECT_NE(r.err.find("end of file"), std::string::npos);
   EXPECT_EQ(dir.read("FOR001.DAT"), kTransferDeck);
   EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
@@ -409,7 +409,7 @@ TEST(Fitedit, InterruptLeavesTheFileAsItWas) {
   dir.write("FOR001.DAT", kTransferDeck);
   // Interrupted at the prompt after two edits.
   const RunResult r = dir.run_interrupted("fitedit", lines({"D2", "-3"}), kPrompt, 3);
-  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.err, "Interrupt\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), kTransferDeck);
   EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
@@ -421,7 +421,7 @@ TEST(Fitedit, RewriteKeepsPermissionsAndLeavesNoOtherFile) {
   const std::string path = dir.path() + "/FOR001.DAT";
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   const RunResult r = dir.run("fitedit", "\n");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,35 +52,12 @@ std::string WorkDir::listing() const {
   return joined;
 }
 
+std::string binary(std::string_view program) {
+  return std::string(SUITE_BIN_DIR) + "/" + std::string(program);
+}
+
 RunResult WorkDir::run(std::string_view program, std::string_view input) const {
-  const fs::path dir(path_);
-  const fs::path runs = dir.parent_path() / (dir.filename().string() + "-io");
-  fs::create_directory(runs);
-  {
-    std::ofstream file(runs / "stdin", std::ios::binary);
-    file << input;
-  }
-  const std::string command = "cd '" + path_ + "' && '" + std::string(SUITE_BIN_DIR) + "/" +
-                              std::string(program) + "' <'" + (runs / "stdin").string() + "' >'" +
-                              (runs / "stdout").string() + "' 2>'" + (runs / "stderr").string() +
-                              "'";
-  const int status = std::system(command.c_str());
-  RunResult result{};
-  auto slurp = [&](const char* name) {
-    std::ifstream file(runs / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  };
-  result.out = slurp("stdout");
-  result.err = slurp("stderr");
-  fs::remove_all(runs);
-  // The shell reports a program killed by a signal as 128 + the signal,
-  // unless it ran the program in its own place.
-  const int code = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-  result.exit_code = code > 128 ? -1 : code;
-  result.signal = code > 128 ? code - 128 : 0;
-  return result;
+  return suite_test::run_program(binary(program), {}, path_, std::string(input));
 }
 
 namespace {
@@ -109,7 +85,7 @@ RunResult WorkDir::run_interrupted(std::string_view program, std::string_view in
                                    std::string_view prompt, int count) const {
   int in[2], out[2], err[2];
   if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) throw std::runtime_error("pipe");
-  const std::string binary = std::string(SUITE_BIN_DIR) + "/" + std::string(program);
+  const std::string path = binary(program);
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(in[0], 0);
@@ -117,7 +93,7 @@ RunResult WorkDir::run_interrupted(std::string_view program, std::string_view in
     ::dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
     std::signal(SIGINT, SIG_DFL);  // an ignored interrupt would stay ignored
-    if (::chdir(path_.c_str()) == 0) ::execl(binary.c_str(), binary.c_str(), nullptr);
+    if (::chdir(path_.c_str()) == 0) ::execl(path.c_str(), path.c_str(), nullptr);
     ::_exit(127);
   }
   ::close(in[0]);
@@ -141,7 +117,7 @@ RunResult WorkDir::run_interrupted(std::string_view program, std::string_view in
   ::close(err[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return result;
 }

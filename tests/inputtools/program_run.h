@@ -5,14 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "run_program.h"
+
 namespace inputtools_test {
 
-struct RunResult {
-  std::string out;  // standard output
-  std::string err;  // standard error
-  int exit_code;    // -1 when the program ended by a signal
-  int signal;       // the signal, or 0
-};
+using RunResult = suite_test::ProgramRun;
 
 class WorkDir {
  public:

@@ -64,7 +64,7 @@ TEST(Revline, ReversesASpectrometerArm) {
       "SENTINEL",
   });
   const RunResult r = run_revline(dir, deck, "y\n");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, kQuestion);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(dir.read("FOR001.DAT"), lines({
@@ -154,7 +154,7 @@ TEST(Revline, RunningTwiceRemovesTheRotationCardsOfTheFirstRun) {
   EXPECT_EQ(r.out, kQuestion);
   EXPECT_EQ(dir.read("FOR001.DAT"), kSectorReversed);
   r = dir.run("revline", "\n");  // an empty answer goes on as well
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(
       dir.read("FOR001.DAT"),
       lines({" /*PLOT*RING SECTOR/", " 1. 1.0 1.0 1.0 1.0 0.0 0.1 5.0 ;", " 3. 1.0 /DA/ ;",
@@ -174,7 +174,7 @@ TEST(Revline, DecliningOrEndingEarlyLeavesTheFile) {
     EXPECT_EQ(dir.read("FOR001.DAT"), kSector) << input;
     EXPECT_EQ(dir.listing(), "FOR001.DAT\n") << input;
     if (*input != '\0') {
-      EXPECT_EQ(r.exit_code, 0);
+      EXPECT_EQ(r.exit_status, 0);
     }
   }
 }
@@ -183,7 +183,7 @@ TEST(Revline, InterruptAtTheQuestionLeavesTheFile) {
   WorkDir dir;
   dir.write("FOR001.DAT", kSector);
   const RunResult r = dir.run_interrupted("revline", "", "[Y/N] ? ", 1);
-  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.out, kQuestion);
   EXPECT_EQ(r.err, "Interrupt\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), kSector);
@@ -213,7 +213,7 @@ TEST(Revline, FailuresEndWithStatusZeroAndTheFileUnchanged) {
   for (const auto& c : cases) {
     WorkDir dir;
     const RunResult r = run_revline(dir, c.deck, "y\n");
-    EXPECT_EQ(r.exit_code, 0) << c.name;
+    EXPECT_EQ(r.exit_status, 0) << c.name;
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(dir.read("FOR001.DAT"), c.deck) << c.name;
     EXPECT_EQ(dir.listing(), "FOR001.DAT\n") << c.name;
@@ -223,12 +223,12 @@ TEST(Revline, FailuresEndWithStatusZeroAndTheFileUnchanged) {
 TEST(Revline, MissingOrUnreadableFile) {
   WorkDir dir;
   RunResult r = dir.run("revline", "y\n");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline Input_file (FOR001.DAT) not found.\n");
   EXPECT_EQ(dir.listing(), "");
   ASSERT_EQ(::mkdir((dir.path() + "/FOR001.DAT").c_str(), 0755), 0);
   r = dir.run("revline", "y\n");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline Input_file (FOR001.DAT) not found.\n");
 }
 
@@ -254,7 +254,7 @@ TEST(Revline, TheBendPassMustReachTheEndOfTheLine) {
   // With 27 the last group would get no closing rotation card.
   const std::string deck = bend_groups(27);
   r = run_revline(dir, deck, "y\n");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, kQuestion + " Too many bend groups to reverse: FOR001.DAT not modified.\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), deck);
 }

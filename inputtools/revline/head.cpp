@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "inputtools/revline/code_field.h"
+#include "inputtools/revline/card_lines.h"
 #include "inputtools/revline/steps.h"
 
 namespace revline {

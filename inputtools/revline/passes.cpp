@@ -1,7 +1,7 @@
 #include <array>
 
 #include "inputtools/revline/card_edits.h"
-#include "inputtools/revline/code_field.h"
+#include "inputtools/revline/card_lines.h"
 #include "inputtools/revline/steps.h"
 
 namespace revline {

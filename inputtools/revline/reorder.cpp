@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "inputtools/revline/card_edits.h"
-#include "inputtools/revline/code_field.h"
+#include "inputtools/revline/card_lines.h"
 #include "inputtools/revline/steps.h"
 
 namespace revline {

@@ -301,10 +301,12 @@ TEST(Fitedit, WriteBackRules) {
   WorkDir dir;
   const std::string title = "TITLE WITHOUT A SLASH" + std::string(58, ' ') + "X";
   const std::string slash80 = " 16. 3. 0.0 ;" + std::string(66, ' ') + "/";
+  const std::string text80 = " 5. 1.0 2.0 ;" + std::string(66, ' ') + "Z";
   const std::string deck = lines({
       title,
       "  1. 1.0 ;   ",
       "",
+      text80,
       "         SENTINEL",  // column 10 ends the sequence
       " -1",
       slash80,
@@ -316,7 +318,7 @@ TEST(Fitedit, WriteBackRules) {
   });
   const RunResult r = run_fitedit(dir, deck, lines({"P2", "2,0", " /NEW TITLE/", "", ""}));
   EXPECT_EQ(r.exit_status, 0);
-  const std::string card2 = " 16. 3. 0.0 ;" + std::string(66, ' ') + "/";
+  const std::string& card2 = slash80;
   const std::string summary = " All Fit-Sequences are activated.\n";
   EXPECT_EQ(r.out, " Input_file contains  2 sequences.\n" + summary + kPrompt +
                        lines({" *** Sequence #  2 ***", " # 1   -1", " # 2  " + card2,
@@ -327,12 +329,13 @@ TEST(Fitedit, WriteBackRules) {
                               " # 3  " + card2, " # 4            SENTINEL IN COLUMN 11",
                               " # 5    /DUMMY/ *PLOT* starts in column 11", " # 6  SENTINEL"}) +
                        kPrompt + summary +
-                       lines({" FOR001.DAT modified.", " Caution, title_card truncated."}));
+                       lines({" FOR001.DAT modified.", " Caution, title_card truncated.",
+                              " Caution, title_card truncated."}));
   EXPECT_EQ(dir.read("FOR001.DAT"),
             lines({" TITLE WITHOUT A SLASH" + std::string(58, ' ') + "/", "  1. 1.0 ;", " ",
-                   "         SENTINEL", " /*PLOT*NEW TITLE/", " -1", card2,
-                   "          SENTINEL IN COLUMN 11", "  /DUMMY/ *PLOT* starts in column 11",
-                   " SENTINEL", " SENTINEL"}));
+                   " 5. 1.0 2.0 ;" + std::string(66, ' ') + "/", "         SENTINEL",
+                   " /*PLOT*NEW TITLE/", " -1", card2, "          SENTINEL IN COLUMN 11",
+                   "  /DUMMY/ *PLOT* starts in column 11", " SENTINEL", " SENTINEL"}));
 }
 
 TEST(Fitedit, MarkerInsideATitleReachingColumn80) {

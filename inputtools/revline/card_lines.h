@@ -1,5 +1,5 @@
-// The patterns by which the reversal recognises its normalised cards: every
-// card's type code starts in column 2, and columns 2 to 4 are its code field.
+// The normalised cards of the reversal by line number.  Every card's type
+// code starts in column 2, and columns 2 to 4 are its code field.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "inputtools/revline/code_field.h"
+#include "inputtools/revline/card_lines.h"
 
 #include "inputtools/revline/steps.h"
 

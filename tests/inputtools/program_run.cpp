@@ -37,10 +37,6 @@ std::string WorkDir::read(std::string_view name) const {
   return bytes.str();
 }
 
-bool WorkDir::exists(std::string_view name) const {
-  return fs::exists(fs::path(path_) / name);
-}
-
 std::string WorkDir::listing() const {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(path_)) {

@@ -21,7 +21,6 @@ class WorkDir {
   const std::string& path() const { return path_; }
   void write(std::string_view name, std::string_view bytes) const;
   std::string read(std::string_view name) const;
-  bool exists(std::string_view name) const;
   // Names of all entries of the directory, sorted.
   std::string listing() const;
 

@@ -1,5 +1,6 @@
 #include "listers/tables/program.h"
 
+#include "listers/tables/frame.h"
 #include "listers/tables/screen.h"
 #include "plotfiles/plot_label_file.h"
 
@@ -18,6 +19,13 @@ void read_plot_title(Session& session) {
   plotfiles::read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, line);
   session.title = line.view();
   session.title_length = static_cast<int>(session.title.trimmed().size());
+}
+
+void open_print_file(Session& session) {
+  rec::open(kReportUnit, "OUTPUT.DAT", rec::OpenStatus::kUnknown);
+  rec::rewind(kReportUnit);
+  write_title_block(session);
+  session.output = kReportUnit;
 }
 
 void print_output_file() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace cal {
 namespace {
@@ -100,6 +101,12 @@ TEST(Nint, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(nint(-2.5f), -3);
   EXPECT_EQ(nint(2.49f), 2);
   EXPECT_EQ(nint(-0.4f), 0);
+  // Fields and coefficients from QUADS.CAL can give any real.
+  EXPECT_EQ(nint(2147483520.0f), 2147483520);
+  EXPECT_EQ(nint(-2147483648.0f), INT32_MIN);
+  EXPECT_EQ(nint(3.0e9f), INT32_MIN);
+  EXPECT_EQ(nint(-3.0e9f), INT32_MIN);
+  EXPECT_EQ(nint(std::nanf("")), INT32_MIN);
 }
 
 }  // namespace

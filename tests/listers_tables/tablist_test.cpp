@@ -90,6 +90,19 @@ TEST_F(TablistTest, WithoutPlotLabelFileAsksForARunFirst) {
   EXPECT_EQ(r.status, 0);
 }
 
+TEST_F(TablistTest, PlotLabelFileEndingBeforeItsTitleIsAFatalFailure) {
+  for (const char* content : {"", " Zmin=  0.00 m\n"}) {
+    dir_.put("FOR009.DAT", content);
+    const Outcome r = tablist("be\n");
+    EXPECT_EQ(r.out, "") << content;
+    EXPECT_NE(r.status, 0) << content;
+    EXPECT_NE(r.err.find("read sfe: end of file\napparent state: unit 9 named FOR009.DAT\n"
+                         "last format: (A79)\n"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
 TEST_F(TablistTest, BeamTableOnTheScreen) {
   const Outcome r = tablist("be\n");
   EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "    INITIAL  BEAM  CONDITION\n\n" +

@@ -173,10 +173,25 @@ TEST_F(TablistTest, BlankTitleGivesAnEmptyTitleRowAndABlankTitleBlock) {
   EXPECT_EQ(dir_.file("printed.1"), title_block(""));
 }
 
-TEST_F(TablistTest, MissingSourceFileIsAFatalFailure) {
-  const Outcome r = tablist("s\n");
+TEST_F(TablistTest, MissingSourceFileOrEmptyStartBeamIsAFatalFailure) {
+  Outcome r = tablist("s\n");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("apparent state: unit 18"), std::string::npos) << r.err;
+  // An empty FOR012.DAT ends at its first record: no data lines, no exit record.
+  dir_.put("FOR012.DAT", "");
+  r = tablist("be\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "    INITIAL  BEAM  CONDITION\n\n");
+  EXPECT_NE(r.err.find("end of file\napparent state: unit 12"), std::string::npos) << r.err;
+}
+
+TEST_F(TablistTest, FailingPrintCommandIsIgnored) {
+  std::filesystem::remove(dir_.path() / "print");
+  const Outcome r = tablist("p\nsc\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, screen_start() + kPrintMessage + keyword_field() + " " + esc("[0J") +
+                       esc("[4;0H") + " requested kelvarion data will appear on this screen.\n" +
+                       keyword_field() + exit_record());
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "graphics/coltag.h"
+
+namespace ps {
+
+Coltag coltag;
+
+}  // namespace ps

@@ -1,0 +1,100 @@
+#include "listers/elemlist/emu.h"
+
+#include <vector>
+
+#include "common/record.h"
+#include "listers/elemlist/type1.h"
+#include "plotfiles/element_table_file.h"
+#include "plotfiles/plot_label_file.h"
+
+namespace elemlist {
+namespace {
+
+constexpr int kReportUnit = 7;
+constexpr int kScreenLines = 22;
+
+struct ElementTable {
+  RowUnits units;
+  std::vector<ElementRow> rows;  // the elements, then the total row
+};
+
+// The element table, or false when there is no usable run.
+bool read_rows(ElementTable& table) {
+  constexpr int unit = plotfiles::kElementTableUnit;
+  if (rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
+                rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
+    return false;
+  }
+  plotfiles::TableHeaderRecord header;
+  if (plotfiles::read_table_header_prefix(unit, rec::kErrAlt, header) != 0) return false;
+  if (header.INDMAX < 1 || header.INDMAX > plotfiles::kMaxElements) return false;
+  std::vector<plotfiles::ElementColumns> elements;
+  plotfiles::read_element_columns(unit, rec::kNoAlt, header.INDMAX, elements);
+
+  table.units.dim1 = header.DIM1 == "M " ? "m " : header.DIM1.view();
+  table.units.dim2 = header.DIM2 == "MM" ? "mm" : header.DIM2 == "CM" ? "cm" : header.DIM2.view();
+  table.units.dim4 = header.DIM4;
+  table.units.dim5 = header.DIM5;
+  for (const plotfiles::ElementColumns& e : elements) {
+    table.rows.push_back({e.TITEL, e.LABEL, e.LENG, e.AP, e.B, e.XN, e.ANG});
+  }
+  table.rows.push_back({"*LENGTH*  ", "", 0, 0, 0, 0, 0});
+  return true;
+}
+
+// One pass over the rows; on the terminal with a continue prompt after each
+// screenful but the last.  False when the input ends at that prompt.
+bool pass(int io, const ElementTable& table) {
+  float totleng = 0;
+  int count = 0;
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    type1(io, table.rows[i], table.units, totleng, count);
+    if (io == rec::kStdOutUnit && count > kScreenLines && i + 1 < table.rows.size()) {
+      count = 0;
+      rec::write(rec::kStdOutUnit, "('<CR> for continue ',$)");
+      rec::Text<10> answ;
+      if (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ) != 0) return false;
+    }
+  }
+  return true;
+}
+
+// The answer to a question; false at the end of the input.
+bool ask(std::string_view question, rec::Text<10>& answ) {
+  rec::write(rec::kStdOutUnit, question);
+  return rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ) == 0;
+}
+
+}  // namespace
+
+void emu() {
+  ElementTable table;
+  if (!read_rows(table)) {
+    rec::message("Run Kelvarion first");
+    return;
+  }
+  if (!pass(rec::kStdOutUnit, table)) return;
+  rec::Text<10> answ;
+  if (!ask("(' ===> Output to file ELEMENT.DAT [Y/N] ? ',$)", answ)) return;
+  if (answ[0] != 'Y' && answ[0] != 'y') return;
+
+  rec::open(kReportUnit, "ELEMENT.DAT", rec::OpenStatus::kUnknown);
+  constexpr int label_unit = plotfiles::kPlotLabelUnit;
+  rec::open(label_unit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld);
+  rec::Text<80> ueber;  // the report title: line 2 of the plot label file
+  if (rec::read(label_unit, "(A79)", rec::kErrAlt, ueber) != 0) {
+    rec::message("Run Kelvarion first");
+    return;
+  }
+  rec::read(label_unit, "(A79)", rec::kNoAlt, ueber);
+  rec::close(label_unit);
+  rec::rewind(kReportUnit);
+  rec::write(kReportUnit, "(1X,A,/,/)", ueber);
+  pass(kReportUnit, table);
+  rec::close(kReportUnit);
+
+  if (!ask("(' ===> Output to printer [Y/N] ? ',$)", answ)) return;
+  if (answ == "Y" || answ == "y") rec::shell("./print text ELEMENT.DAT");
+}
+
+}  // namespace elemlist

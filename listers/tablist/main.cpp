@@ -1,0 +1,98 @@
+// tablist: the interactive lister of the run's result tables on a VT100
+// terminal, with the display-parameter editor.
+#include "common/record.h"
+#include "listers/tables/keywords.h"
+#include "listers/tables/program.h"
+#include "listers/tables/screen.h"
+#include "listers/tables/tables.h"
+#include "listers/tablist/dac_amp_question.h"
+#include "listers/tablist/display_editor.h"
+#include "listers/tablist/modes.h"
+
+namespace {
+
+using tables::Keyword;
+using tables::Next;
+using tables::Session;
+
+Next list_quads_and_ask(Session& session) {
+  tables::scan_quads(session, true);
+  if (session.dac.count == 0) return Next::kKeywordField;
+  return tablist::ask_dac_or_amp(session);
+}
+
+Next scan_and_list_dac(Session& session, Keyword which) {
+  tables::scan_quads(session, false);
+  if (session.dac.count == 0) return Next::kKeywordField;
+  return tables::list_dac_table(session, which);
+}
+
+Next list_display_and_edit(Session& session) {
+  const Next next = tables::list_display(session);
+  if (!session.screen_mode()) return next;
+  return tablist::edit_display(session);
+}
+
+// One typed keyword: a table, a mode, the end or no match.
+Next run_keyword(Session& session, Keyword keyword) {
+  switch (keyword) {
+    case Keyword::kBlank:
+      return Next::kExit;
+    case Keyword::kNoMatch:
+      tables::write_no_match();
+      return Next::kKeywordField;
+    case Keyword::kBeam:
+      return tables::list_beam(session);
+    case Keyword::kQdac:
+    case Keyword::kQamp:
+      return scan_and_list_dac(session, keyword);
+    case Keyword::kQuads:
+      return list_quads_and_ask(session);
+    case Keyword::kBends:
+      return tables::list_bends(session);
+    case Keyword::kBeamline:
+      return tables::list_beamline(session);
+    case Keyword::kFits:
+      return tables::list_fits(session);
+    case Keyword::kDisplay:
+      return list_display_and_edit(session);
+    case Keyword::kShifts:
+      return tables::list_shifts(session);
+    case Keyword::kPrint:
+      tablist::choose_print_mode(session);
+      return Next::kKeywordField;
+    case Keyword::kScreen:
+      tablist::choose_screen_mode(session);
+      return Next::kKeywordField;
+    case Keyword::kFile:
+      tablist::choose_file_mode(session);
+      return Next::kKeywordField;
+    case Keyword::kCoor:
+      return tables::list_coor(session);
+  }
+  return Next::kKeywordField;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rec::start(argc, argv);
+  Session session;
+  session.program = tables::Program::kTablist;
+  tables::read_plot_title(session);
+  tables::write_screen_setup();
+  bool full_prompt = true;
+  for (;;) {
+    if (full_prompt) {
+      tables::write_title_row(session.title_text());
+      tables::write_keyword_prompt();
+    }
+    tables::write_keyword_field();
+    rec::Text<10> keyword;
+    if (tables::read_keyword(keyword) != 0) tables::exit_sequence(session);
+    tables::toupper(keyword.span());
+    const Next next = run_keyword(session, tables::match_keyword(keyword, true));
+    if (next == Next::kExit) tables::exit_sequence(session);
+    full_prompt = next == Next::kFullPrompt;
+  }
+}

@@ -1,0 +1,35 @@
+#include "plotfiles/envelope_curve_file.h"
+
+#include <algorithm>
+
+namespace plotfiles {
+
+void write_envelope_flags(int unit, const EnvelopeFlagRecord& f) {
+  rec::write_record(unit, f.IENV, f.IENV, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN, f.last_z);
+}
+
+int read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& f) {
+  std::int32_t again = 0;
+  return rec::read_record(unit, alt, f.IENV, again, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN,
+                          f.last_z);
+}
+
+void write_envelope_samples(int unit, const std::vector<EnvelopeSample>& samples) {
+  rec::RecordWriter w(unit);
+  for (const EnvelopeSample& s : samples) {
+    w.put(s.ZQ).put(s.XQ).put(s.YQ).put(s.DQ).put(s.DQY).put(s.RAX).put(s.RAY);
+  }
+  w.finish();
+}
+
+int read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
+                          std::vector<EnvelopeSample>& samples) {
+  samples.assign(static_cast<std::size_t>(std::max(count, 0)), EnvelopeSample{});
+  rec::RecordReader r(unit, alt);
+  for (EnvelopeSample& s : samples) {
+    r.get(s.ZQ).get(s.XQ).get(s.YQ).get(s.DQ).get(s.DQY).get(s.RAX).get(s.RAY);
+  }
+  return r.finish();
+}
+
+}  // namespace plotfiles

@@ -1,0 +1,44 @@
+#include "plotfiles/plot_label_file.h"
+
+namespace plotfiles {
+
+rec::Text<90> plot_header_line(const PlotHeader& h) {
+  rec::Text<90> line;
+  rec::write(line, kPlotHeaderLayout, h.ZMIN, h.DIM1, h.ZMAX, h.DIM1, h.XMPL, h.DIM2, h.YMPL,
+             h.DIM2, h.APFAC, h.date, h.time);
+  return line;
+}
+
+void write_plot_text_line(int unit, const rec::Text<90>& text) {
+  rec::write(unit, "(A)", text);
+}
+
+int read_plot_text_line(int unit, rec::Alt alt, rec::Text<90>& text) {
+  return rec::read(unit, "(A)", alt, text);
+}
+
+void write_plot_integer_line(int unit, std::int32_t value) {
+  rec::write(unit, "(I10)", value);
+}
+
+int read_plot_integer_line(int unit, rec::Alt alt, std::int32_t& value) {
+  return rec::read(unit, "(I10)", alt, value);
+}
+
+void write_magnet_label_line(int unit, const MagnetLabelLine& line) {
+  rec::write(unit, kMagnetLabelLayout, line.ZP, line.LABEL, line.BASCII);
+}
+
+int read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line) {
+  return rec::read(unit, kMagnetLabelLayout, alt, line.ZP, line.LABEL, line.BASCII);
+}
+
+void write_slit_label_marker(int unit) {
+  rec::write(unit, kSlitLabelLayout, kSlitLabelMark);
+}
+
+void write_slit_label_line(int unit, float ZP, const rec::Text<4>& LABEL) {
+  rec::write(unit, kSlitLabelLayout, ZP, LABEL);
+}
+
+}  // namespace plotfiles

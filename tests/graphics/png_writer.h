@@ -1,0 +1,16 @@
+// A minimal PNG writer for screenshots: 8-bit RGB, stored (uncompressed)
+// deflate blocks, so it needs no compression library.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace x11test {
+
+// rgb holds width * height * 3 bytes, rows top to bottom; false when the
+// file cannot be written.
+bool write_png(const std::string& path, int width, int height,
+               const std::vector<std::uint8_t>& rgb);
+
+}  // namespace x11test

@@ -1,0 +1,203 @@
+// The PostScript page writer: exact lines, the escaped text form, and every
+// page rendered by Ghostscript.
+#include "graphics/ps.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graphics/pen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kOpening = {
+    "%!PS-Adobe-3.0",
+    " /m {moveto} def",
+    " /d {lineto} def",
+    " /s {show} def",
+    " /w {setlinewidth} def",
+    " /st {stroke} def",
+    " /c {setrgbcolor} def",
+    " newpath 1 setlinecap 1 setlinejoin",
+    " 90 rotate",
+    " 0 -533 translate",
+    " 19 -23 translate",
+    "  85.0  40.0 translate",
+};
+
+class PsWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ps_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+    ps::coltag = {1, 0.64f, 0.63f, 85.0f, 40.0f, 10.0f};
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+
+  static std::string contents(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  static std::string joined(std::vector<std::string> lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\n";
+    return out;
+  }
+
+  static std::vector<std::string> page(std::vector<std::string> body) {
+    std::vector<std::string> lines = kOpening;
+    lines.insert(lines.end(), body.begin(), body.end());
+    lines.push_back(" st showpage");
+    return lines;
+  }
+
+  // Ghostscript renders the page without an error.
+  static void expect_renders(const std::string& name) {
+    const std::string command =
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m "
+        "-sOutputFile=page.png " +
+        name + " >gs.log 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << contents("gs.log");
+    EXPECT_TRUE(fs::exists("page.png"));
+    EXPECT_EQ(contents("gs.log"), "");
+  }
+
+  fs::path dir_;
+  fs::path old_;
+};
+
+void example_page() {
+  ps::psopen("KELVA.PS");
+  ps::pstxts(10.0f);
+  ps::setcol(2);
+  ps::psmov(1000.0f, 700.0f);
+  ps::psdrw(0.0f, 0.0f);
+  ps::pscls();
+}
+
+TEST_F(PsWriter, ColourPageHasSeventeenExactLines) {
+  example_page();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({
+                                      " /Courier findfont 10.0 scalefont setfont",
+                                      " st 1.0 0.0 0.0 c st",
+                                      " 640.00 441.00 m",
+                                      "   0.00   0.00 d",
+                                  })));
+  expect_renders("KELVA.PS");
+}
+
+TEST_F(PsWriter, BlackPageWritesNoColourLine) {
+  ps::coltag.colour = 0;
+  example_page();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({
+                                      " /Courier findfont 10.0 scalefont setfont",
+                                      " 640.00 441.00 m",
+                                      "   0.00   0.00 d",
+                                  })));
+  expect_renders("KELVA.PS");
+}
+
+TEST_F(PsWriter, BodyRecords) {
+  ps::coltag.xfac = 1.0f;
+  ps::coltag.yfac = 1.0f;
+  ps::psopen("KELVA.PS");
+  ps::pstxts(12.0f);
+  ps::pstext(10.0f, 20.0f, "Q1  ");  // trailing blanks kept
+  ps::pslinw(2.0f);
+  ps::psmov(-12.5f, 3.0f);
+  ps::psdrw(9999.99f, 3.0f);  // the widest x that fits its field
+  ps::setcol(7);
+  ps::setcol(8);   // no such PostScript colour: nothing
+  ps::setcol(-1);  // likewise
+  ps::psflush();
+  ps::pscls();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({
+                                      " /Courier findfont 12.0 scalefont setfont",
+                                      "  10.00  20.00 m (Q1  ) s st",
+                                      " st 2.00 w st",
+                                      " -12.50   3.00 m",
+                                      "9999.99   3.00 d",
+                                      " st 1.0 1.0 0.0 c st",
+                                      " st",
+                                  })));
+  expect_renders("KELVA.PS");
+}
+
+// Texts reach the page inside a PostScript string: brackets and
+// backslashes are escaped, so a label cannot end the string early.
+TEST_F(PsWriter, TextsAreEscaped) {
+  ps::coltag.xfac = 1.0f;
+  ps::coltag.yfac = 1.0f;
+  EXPECT_EQ(ps::ps_string("a(b)c\\d"), "a\\(b\\)c\\\\d");
+  EXPECT_EQ(ps::ps_string("plain"), "plain");
+  ps::psopen("KELVA.PS");
+  ps::pstxts(10.0f);
+  ps::pstext(1.0f, 2.0f, ") s st showpage quit (\\");
+  ps::pscls();
+  const std::string file = contents("KELVA.PS");
+  EXPECT_NE(file.find("   1.00   2.00 m (\\) s st showpage quit \\(\\\\) s st\n"),
+            std::string::npos)
+      << file;
+  expect_renders("KELVA.PS");
+}
+
+TEST_F(PsWriter, SecondOpenReplacesTheFile) {
+  example_page();
+  ps::psopen("KELVA.PS");
+  ps::pscls();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({})));
+  expect_renders("KELVA.PS");
+}
+
+TEST_F(PsWriter, FileThatCannotBeCreatedIsFatal) {
+  EXPECT_DEATH(ps::psopen("no/such/dir/KELVA.PS"), "open: No such file or directory");
+}
+
+TEST_F(PsWriter, NameIsTakenWithoutTrailingBlanks) {
+  ps::psopen("OTHER.PS   ");
+  ps::pscls();
+  EXPECT_TRUE(fs::exists("OTHER.PS"));
+  EXPECT_EQ(contents("OTHER.PS"), joined(page({})));
+}
+
+TEST_F(PsWriter, PenWritesTheSameRecords) {
+  ps::coltag.xfac = 1.0f;
+  ps::coltag.yfac = 1.0f;
+  ps::psopen("KELVA.PS");
+  graphics::PsPen pen;
+  pen.text_size(2, 9.0f);
+  pen.colour(3, 6);
+  pen.line_width(2, 0.5f);
+  pen.move(1.0f, 2.0f);
+  pen.draw(3.0f, 4.0f);
+  pen.text(5.0f, 6.0f, "(x)");
+  ps::pscls();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({
+                                      " /Courier findfont  9.0 scalefont setfont",
+                                      " st 0.0 0.0 1.0 c st",
+                                      " st 0.50 w st",
+                                      "   1.00   2.00 m",
+                                      "   3.00   4.00 d",
+                                      "   5.00   6.00 m (\\(x\\)) s st",
+                                  })));
+  expect_renders("KELVA.PS");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// FOR015.DAT: record sizes, the header prefix, the whole round trip and the
+// capacity check of the reader.
+#include "plotfiles/element_table_file.h"
+
+#include <gtest/gtest.h>
+
+#include "scratch_dir.h"
+
+namespace {
+
+using namespace plotfiles;
+
+ElementTableFile three_elements() {
+  ElementTableFile f;
+  f.header.DIM1 = "m";
+  f.header.DIM2 = "mm";
+  f.header.DIM5 = "GeV";
+  f.header.P = 0.59F;
+  f.header.INDMAX = f.header.IND = 3;
+  f.header.SAVE3 = -0.25F;
+  f.elements.resize(3);
+  f.elements[0].TITEL = "*BEAM*";
+  f.elements[1].TITEL = "*DRIFT*";
+  f.elements[1].LABEL = "D1";
+  f.elements[1].Z = 2.0F;
+  f.elements[1].ANG = 7.0F;
+  f.elements[2].XN = -1.0F;
+  f.R66 = {1.0F, 1.0F, 1.0F};
+  f.longitudinal.resize(3);
+  f.longitudinal[2].R56 = 0.5F;
+  f.DIM7 = "cm";
+  f.cross_plane.resize(3);
+  f.cross_plane[1].R24 = 4.0F;
+  return f;
+}
+
+void write_file(const ElementTableFile& f) {
+  ASSERT_EQ(rec::open(kElementTableUnit, kElementTableFileName, rec::OpenStatus::kUnknown,
+                      rec::Form::kUnformatted),
+            0);
+  write_element_table_file(kElementTableUnit, f);
+  rec::close(kElementTableUnit);
+}
+
+void open_for_reading() {
+  ASSERT_EQ(rec::open(kElementTableUnit, kElementTableFileName, rec::OpenStatus::kOld,
+                      rec::Form::kUnformatted),
+            0);
+}
+
+TEST(ElementTableFile, ThreeElementsWithoutFitGiveThirteenRecords) {
+  ScratchDir dir;
+  write_file(three_elements());
+  const auto r = payloads(file_bytes("FOR015.DAT"));
+  ASSERT_EQ(r.size(), 13U);
+  const std::vector<std::size_t> sizes = {456, 378, 0, 0, 8, 0, 4, 12, 36, 2, 8, 8, 8};
+  for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(r[i].size(), sizes[i]) << i;
+  EXPECT_EQ(r[0].substr(0, 32),
+            "m mm    GeV     " + be_real(0.59F) + be_real(0.0F) + be_int(3) + be_int(3));
+  EXPECT_EQ(r[0].substr(452, 4), be_real(-0.25F));
+  // Element 2 starts at 126: kind, label, Z; ANG is its last word.
+  EXPECT_EQ(r[1].substr(126, 18), "*DRIFT*   D1  " + be_real(2.0F));
+  EXPECT_EQ(r[1].substr(248, 4), be_real(7.0F));
+  EXPECT_EQ(r[1].substr(252 + 118, 4), be_real(-1.0F));
+  EXPECT_EQ(r[8].substr(32, 4), be_real(0.5F));
+  EXPECT_EQ(r[9], "cm");
+  EXPECT_EQ(r[11], be_real(0.0F) + be_real(4.0F));
+}
+
+TEST(ElementTableFile, EveryListReadsBackAsWritten) {
+  ScratchDir dir;
+  ElementTableFile f = three_elements();
+  f.header.IN = 2;
+  f.header.IS = 1;
+  f.header.ICH = 2;
+  f.header.CHI[1] = 3.5F;
+  f.header.IPOINT[1] = 1;
+  f.constraints.resize(2);
+  f.constraints[1].LABF = "F2";
+  f.constraints[1].VAL = 9.0F;
+  f.shifts.resize(1);
+  f.shifts[0].LABS = "SH1";
+  f.shifts[0].Y0PA = 0.125F;
+  f.JMAX = 3;
+  f.ICH = 2;
+  f.LABVS = {"Q1", "Q2", "Q3"};
+  f.IREM = {1, 3};
+  f.FAIL = {0, 1};
+  f.SLITS = 1;
+  write_file(f);
+
+  const auto r = payloads(file_bytes("FOR015.DAT"));
+  ASSERT_EQ(r.size(), 13U);
+  EXPECT_EQ(r[2].size(), 56U);
+  EXPECT_EQ(r[3], be_real(0) + be_real(0) + be_real(0) + be_real(0.125F) + "SH1       ");
+  EXPECT_EQ(r[4], be_int(3) + be_int(2));
+  EXPECT_EQ(r[5], "Q1  Q2  Q3  " + be_int(1) + be_int(3) + be_int(0) + be_int(1));
+
+  open_for_reading();
+  ElementTableFile back;
+  ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
+  ASSERT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), 0);
+  rec::close(kElementTableUnit);
+  EXPECT_EQ(back.header.CHI, f.header.CHI);
+  EXPECT_EQ(back.header.IPOINT, f.header.IPOINT);
+  EXPECT_TRUE(back.header.DIM5 == "GeV");
+  EXPECT_TRUE(back.elements[1].TITEL == "*DRIFT*");
+  EXPECT_EQ(back.elements[2].XN, -1.0F);
+  EXPECT_TRUE(back.constraints[1].LABF == "F2");
+  EXPECT_EQ(back.constraints[1].VAL, 9.0F);
+  EXPECT_TRUE(back.shifts[0].LABS == "SH1");
+  EXPECT_EQ(back.JMAX, 3);
+  EXPECT_TRUE(back.LABVS[2] == "Q3");
+  EXPECT_EQ(back.IREM, f.IREM);
+  EXPECT_EQ(back.FAIL, f.FAIL);
+  EXPECT_EQ(back.SLITS, 1);
+  EXPECT_EQ(back.R66, f.R66);
+  EXPECT_EQ(back.longitudinal[2].R56, 0.5F);
+  EXPECT_TRUE(back.DIM7 == "cm");
+  EXPECT_EQ(back.cross_plane[1].R24, 4.0F);
+}
+
+TEST(ElementTableFile, PrefixReaderStopsAtRecordTwo) {
+  ScratchDir dir;
+  ElementTableFile f = three_elements();
+  f.header.CHI[4] = 2.0F;
+  f.header.CHI[5] = 9.0F;
+  write_file(f);
+  open_for_reading();
+  TableHeaderRecord h;
+  ASSERT_EQ(read_table_header_prefix(kElementTableUnit, rec::kNoAlt, h), 0);
+  EXPECT_EQ(h.INDMAX, 3);
+  EXPECT_EQ(h.CHI[4], 2.0F);
+  EXPECT_EQ(h.CHI[5], 0.0F);
+  std::vector<ElementColumns> elements;
+  ASSERT_EQ(read_element_columns(kElementTableUnit, rec::kNoAlt, h.INDMAX, elements), 0);
+  EXPECT_TRUE(elements[1].LABEL == "D1");
+  EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R3, empty
+  rec::close(kElementTableUnit);
+}
+
+TEST(ElementTableFile, CountsBeyondTheCapacitiesAreRefused) {
+  ScratchDir dir;
+  struct Case {
+    const char* what;
+    std::int32_t TableHeaderRecord::*count;
+    std::int32_t value;
+  };
+  const Case cases[] = {{"INDMAX", &TableHeaderRecord::INDMAX, 2001},
+                        {"IN", &TableHeaderRecord::IN, 201},
+                        {"IS", &TableHeaderRecord::IS, 101},
+                        {"ICH", &TableHeaderRecord::ICH, 51}};
+  for (const Case& c : cases) {
+    ElementTableFile f;
+    f.header.*c.count = c.value;
+    EXPECT_FALSE(counts_within_capacities(f.header)) << c.what;
+    EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, f), kErrOverCapacity) << c.what;
+  }
+  ElementTableFile f = three_elements();
+  f.JMAX = 2001;
+  write_file(f);
+  open_for_reading();
+  ElementTableFile back;
+  ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
+  EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), kErrOverCapacity);
+  rec::close(kElementTableUnit);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// FOR002.DAT: header and element records, and the reinterpreted words of a
+// fit-constraint record.
+#include "plotfiles/element_trace_file.h"
+
+#include <gtest/gtest.h>
+
+#include "scratch_dir.h"
+
+namespace {
+
+using namespace plotfiles;
+
+TEST(ElementTraceFile, RecordsHaveTheirByteLayoutAndReadBack) {
+  ScratchDir dir;
+  TraceHeaderRecord header;
+  header.XDIME[0] = "MM";
+  header.XDIME[7] = "M";
+  header.AMP = 1.5F;
+  TraceElementRecord element;
+  element.TYP = 5;
+  element.LAB = "Q1";
+  element.XDA = {0.5F, -2.0F, 30.0F, 0.0F};
+  element.ZS = 12.25F;
+  element.SIG[16] = 3.0F;
+  element.RM[12] = 1.0F;
+
+  ASSERT_EQ(rec::open(kElementTraceUnit, kElementTraceFileName, rec::OpenStatus::kUnknown,
+                      rec::Form::kUnformatted),
+            0);
+  write_trace_header(kElementTraceUnit, header);
+  write_trace_element(kElementTraceUnit, element);
+  rec::close(kElementTraceUnit);
+
+  const auto records = payloads(file_bytes("FOR002.DAT"));
+  ASSERT_EQ(records.size(), 2U);
+  std::string words;
+  for (const auto& w : header.XDIME) words += std::string(w.view());
+  EXPECT_EQ(records[0], words + be_real(1.5F));
+  ASSERT_EQ(records[1].size(), 148U);
+  EXPECT_EQ(records[1].substr(0, 28), be_int(5) + "Q1  " + be_real(0.5F) + be_real(-2.0F) +
+                                          be_real(30.0F) + be_real(0.0F) + be_real(12.25F));
+  EXPECT_EQ(records[1].substr(92, 4), be_real(3.0F));
+  EXPECT_EQ(records[1].substr(144, 4), be_real(1.0F));
+
+  ASSERT_EQ(rec::open(kElementTraceUnit, kElementTraceFileName, rec::OpenStatus::kOld,
+                      rec::Form::kUnformatted),
+            0);
+  TraceHeaderRecord header_back;
+  TraceElementRecord element_back;
+  EXPECT_EQ(read_trace_header(kElementTraceUnit, rec::kNoAlt, header_back), 0);
+  EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kNoAlt, element_back), 0);
+  EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kErrEndAlt, element_back), -1);
+  rec::close(kElementTraceUnit);
+  EXPECT_TRUE(header_back.XDIME == header.XDIME);
+  EXPECT_EQ(header_back.AMP, 1.5F);
+  EXPECT_EQ(element_back.TYP, 5);
+  EXPECT_TRUE(element_back.LAB == "Q1");
+  EXPECT_EQ(element_back.XDA, element.XDA);
+  EXPECT_EQ(element_back.SIG, element.SIG);
+  EXPECT_EQ(element_back.RM, element.RM);
+}
+
+TEST(ElementTraceFile, ShortElementRecordIsAnErrorAndCutRecordAnEnd) {
+  ScratchDir dir;
+  put_file("short.dat", framed(std::string(100, '\0')));
+  put_file("cut.dat", be32(148) + std::string(60, '\0'));
+  TraceElementRecord element;
+  ASSERT_EQ(rec::open(40, "short.dat", rec::OpenStatus::kOld, rec::Form::kUnformatted), 0);
+  EXPECT_GT(read_trace_element(40, rec::kErrEndAlt, element), 0);
+  rec::close(40);
+  ASSERT_EQ(rec::open(40, "cut.dat", rec::OpenStatus::kOld, rec::Form::kUnformatted), 0);
+  EXPECT_EQ(read_trace_element(40, rec::kErrEndAlt, element), -1);
+  rec::close(40);
+}
+
+TEST(ElementTraceFile, WordsCarryIntegersAndLabelTexts) {
+  EXPECT_EQ(be_real(integer_word(3)), be_int(3));
+  EXPECT_EQ(word_as_integer(integer_word(-7)), -7);
+  EXPECT_EQ(be_real(text_word("QF1")), "QF1 ");
+  EXPECT_TRUE(word_as_text(text_word("AB")) == "AB  ");
+  EXPECT_EQ(word_as_integer(0.0F), 0);
+}
+
+}  // namespace

@@ -1,29 +1,32 @@
 #include "standin/element_names.h"
 
+#include "plotfiles/element_kind.h"
+
 namespace standin {
 
 std::string_view kind_name(int type) {
+  namespace code = plotfiles::type_code;
   switch (type) {
-    case 1:
-      return "*BEAM*    ";
-    case 2:
-      return "*ROTAT*   ";
-    case 3:
-      return "*DRIFT*   ";
-    case 4:
-      return "*BEND*    ";
-    case 5:
-      return "*QUAD*    ";
-    case 6:
-      return "*SLIT*    ";
-    case 7:
-      return "*AXIS SHI*";
-    case 18:
-      return "*SEXT*    ";
-    case 19:
-      return "*SOLO*    ";
-    case 20:
-      return "*Z RO*    ";
+    case code::kBeam:
+      return plotfiles::kBeam;
+    case code::kFringeOrRotat:
+      return plotfiles::kRotat;
+    case code::kDrift:
+      return plotfiles::kDrift;
+    case code::kBend:
+      return plotfiles::kBend;
+    case code::kQuad:
+      return plotfiles::kQuad;
+    case code::kSlit:
+      return plotfiles::kSlit;
+    case code::kAxisShift:
+      return plotfiles::kAxisShift;
+    case code::kSext:
+      return plotfiles::kSext;
+    case code::kSolo:
+      return plotfiles::kSolo;
+    case code::kZRo:
+      return plotfiles::kZRo;
     default:
       return "          ";
   }

@@ -16,11 +16,11 @@ float file_value(const ElementState& s, int i) {
 }  // namespace
 
 void write_listing(const InputDeck& deck, const BeamLine& line,
-                   const std::vector<ElementState>& states) {
+                   const std::vector<ElementState>& states, bool plotted) {
   rec::open(kUnit, "FOR002.DAT", rec::OpenStatus::kUnknown);
   rec::rewind(kUnit);
   rec::write(kUnit, "(A)", deck.title.trimmed());
-  rec::write(kUnit, "('1*PLOT*')");
+  if (plotted) rec::write(kUnit, "('1*PLOT*')");
   for (std::size_t i = 0; i < line.elements.size(); ++i) {
     const Element& e = line.elements[i];
     const std::string_view kind = kind_name(e.type);

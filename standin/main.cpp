@@ -2,6 +2,7 @@
 // the beam line of FOR001.DAT, propagates the beam to first order and writes
 // the result files that the suite reads.  Physical precision is not its aim;
 // its files are consistent and deterministic.
+#include <algorithm>
 #include <string>
 
 #include "common/record.h"
@@ -9,6 +10,7 @@
 #include "standin/input_deck.h"
 #include "standin/listing_file.h"
 #include "standin/propagation.h"
+#include "standin/result_files.h"
 
 int main(int argc, char** argv) {
   rec::start(argc, argv);
@@ -28,6 +30,17 @@ int main(int argc, char** argv) {
     rec::exit_program(1);
   }
   const std::vector<standin::ElementState> states = standin::propagate(line);
-  if (listing) standin::write_listing(deck, line, states);
+  const bool plotted = std::any_of(deck.sequences.begin(), deck.sequences.end(),
+                                   [](const standin::Sequence& s) { return s.plot; });
+  if (listing) {
+    standin::write_listing(deck, line, states, plotted);
+  } else {
+    standin::write_element_records(line, states, plotted);
+  }
+  standin::write_second_order(line, states);
+  standin::write_floor_coordinates(line, states);
+  if (standin::write_display_parameters_if_absent(line, states))
+    rec::message("standin_optics: FOR004.DAT written for this beam line.");
+  if (!plotted) rec::message("standin_optics: no *PLOT* marker in FOR001.DAT, no element written.");
   rec::stop();
 }

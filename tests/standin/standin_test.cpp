@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "common/record.h"
+#include "plotfiles/element_trace_file.h"
+#include "plotfiles/floor_coordinate_file.h"
+#include "plotfiles/second_order_file.h"
 #include "run_program.h"
 
 namespace {
@@ -59,6 +64,136 @@ class WorkDir : public ::testing::Test {
 
   fs::path dir_;
 };
+
+// The records of FOR002.DAT after its header, read by the suite's definition.
+std::vector<plotfiles::TraceElementRecord> read_trace(const fs::path& file,
+                                                      plotfiles::TraceHeaderRecord& header) {
+  std::vector<plotfiles::TraceElementRecord> records;
+  rec::open(2, file.string(), rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  plotfiles::read_trace_header(2, rec::kNoAlt, header);
+  plotfiles::TraceElementRecord record;
+  while (plotfiles::read_trace_element(2, rec::kEndAlt, record) == 0) records.push_back(record);
+  rec::close(2);
+  return records;
+}
+
+std::vector<plotfiles::MatrixRecord> read_second_order(const fs::path& file) {
+  std::vector<plotfiles::MatrixRecord> records;
+  rec::open(10, file.string(), rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  plotfiles::SecondOrderHeader header;
+  plotfiles::read_second_order_header(10, rec::kNoAlt, header);
+  plotfiles::MatrixRecord record;
+  while (plotfiles::read_matrix_record(10, rec::kEndAlt, record) == 0) records.push_back(record);
+  rec::close(10);
+  return records;
+}
+
+using StandinComputation = WorkDir;
+
+TEST_F(StandinComputation, ElementRecordsReadBackWithTheBeamAlongTheLine) {
+  const auto result = run((kBin / "standin_optics").string());
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, " standin_optics: FOR004.DAT written for this beam line.\n");
+  plotfiles::TraceHeaderRecord header;
+  const auto records = read_trace(path("FOR002.DAT"), header);
+  // The element lister recognises the binary file by these words.
+  EXPECT_EQ(header.XDIME[1], "MR");
+  EXPECT_EQ(header.XDIME[3], "MR");
+  EXPECT_EQ(header.XDIME[7], "M");
+  EXPECT_EQ(header.XDIME[10], "GEV");
+
+  std::vector<plotfiles::TraceElementRecord> elements, fits;
+  for (const auto& r : records) (r.TYP == 10 ? fits : elements).push_back(r);
+  // 48 elements, the correlation card and the two parameter cards.
+  ASSERT_EQ(elements.size(), 51U);
+  EXPECT_EQ(elements.front().TYP, 1);
+  EXPECT_FLOAT_EQ(elements.front().XDA[0], 2.0F);  // momentum
+  for (std::size_t i = 1; i < elements.size(); ++i)
+    EXPECT_GE(elements[i].ZS, elements[i - 1].ZS) << i;
+  EXPECT_FLOAT_EQ(elements.back().ZS, 30.5F);
+
+  // After the 1 m drift D1: x = 2 mm, x' = 1 mrad, r12 = -0.5 give
+  // sigma11 = 4 - 2 + 1 and a waist (r12 = 0); R12 = 1 m = 1 mm/mrad.
+  const auto& d1 = elements[3];
+  ASSERT_EQ(d1.LAB, "D1");
+  EXPECT_NEAR(d1.SIG[6], std::sqrt(3.0F), 1e-5);
+  EXPECT_NEAR(d1.SIG[12], 0.0F, 1e-6);
+  EXPECT_NEAR(d1.RM[1], 1.0F, 1e-6);
+  // The first bend makes the dispersion rho (1 - cos theta), in mm per percent.
+  const auto b1 =
+      std::find_if(elements.begin(), elements.end(), [](const auto& r) { return r.LAB == "B1"; });
+  ASSERT_NE(b1, elements.end());
+  const double rho = 33.35641 * 2.0 / 12.0;
+  EXPECT_NEAR(b1->RM[2], rho * (1 - std::cos(2.0 / rho)) * 10, 1e-3);
+  EXPECT_NEAR(b1->XDA[3], 2.0 / rho * 180 / M_PI, 1e-3);
+
+  // Two fit steps: FD with Q4, Q5 varied, then FD, FX, FY with Q9, Q10 too.
+  ASSERT_EQ(fits.size(), 4U);
+  EXPECT_EQ(plotfiles::word_as_integer(fits[0].SIG[2]), 2);
+  EXPECT_EQ(plotfiles::word_as_integer(fits[1].SIG[2]), 4);
+  EXPECT_EQ(plotfiles::word_as_text(fits[1].SIG[6]), "Q10");
+  EXPECT_NE(fits[0].SIG[1], fits[1].SIG[1]);
+  EXPECT_EQ(fits[1].SIG[1], fits[3].SIG[1]);
+  // Constraints in beam-line order; FX and FY ask for the half-widths at the
+  // end of the line: the values achieved there.
+  EXPECT_EQ(fits[1].LAB, "FX");
+  EXPECT_FLOAT_EQ(fits[1].ZS, elements.back().SIG[6]);
+  EXPECT_FLOAT_EQ(fits[1].SIG[0], 30.5F);
+  EXPECT_EQ(fits[2].LAB, "FY");
+  EXPECT_FLOAT_EQ(fits[2].ZS, elements.back().SIG[8]);
+  EXPECT_EQ(fits[3].LAB, "FD");
+}
+
+TEST_F(StandinComputation, SecondOrderAndFloorFilesFollowTheLine) {
+  ASSERT_EQ(run((kBin / "standin_optics").string()).exit_status, 0);
+  const auto matrices = read_second_order(path("FOR000.DAT"));
+  ASSERT_EQ(matrices.size(), 45U);
+  int nonzero = 0;
+  bool rolled = false;
+  for (const auto& m : matrices) {
+    for (float v : m.MAT) nonzero += v != 0.0F;
+    if (m.LABEL == "B2") rolled = std::trunc(m.TOTROT) == 90.0F;
+  }
+  EXPECT_GT(nonzero, 1000);
+  EXPECT_TRUE(rolled);
+  EXPECT_EQ(matrices.back().LABEL, "DT");
+  EXPECT_FLOAT_EQ(matrices.back().Z, 30.5F);
+
+  const std::vector<std::string> floor = lines_of(read_file(path("FOR029.DAT")));
+  ASSERT_EQ(floor.size(), 1U + 48U);
+  EXPECT_EQ(floor[0].substr(0, 17), " KIND       LABEL");
+  EXPECT_EQ(floor.back().substr(0, 16), " *DRIFT*    DT  ");
+}
+
+TEST_F(StandinComputation, KeepsTheUsersDisplayParameters) {
+  write_file(path("FOR004.DAT"), "ZMAX           20.00\n");
+  const auto result = run((kBin / "standin_optics").string());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(read_file(path("FOR004.DAT")), "ZMAX           20.00\n");
+}
+
+TEST_F(StandinComputation, ReportsWhatItCannotRun) {
+  std::string input = read_file(path("FOR001.DAT"));
+  const std::string marked = " /*PLOT*Waist at the target/";
+  input.replace(input.find(marked), marked.size(), " /Waist at the target/");
+  write_file(path("FOR001.DAT"), input);
+  auto result = run((kBin / "standin_optics").string());
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_NE(result.out.find(" standin_optics: no *PLOT* marker in FOR001.DAT"), std::string::npos);
+  plotfiles::TraceHeaderRecord header;
+  EXPECT_TRUE(read_trace(path("FOR002.DAT"), header).empty());
+
+  write_file(path("FOR001.DAT"), " /T/\n 0\n 1. 2. 1. 2. 1. 1. 0.1 2. ;\n 3. 1,5 ;\n SENTINEL\n");
+  result = run((kBin / "standin_optics").string());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, " standin_optics: FOR001.DAT line 4: cannot read \"1,5\"\n");
+
+  fs::remove(path("FOR001.DAT"));
+  result = run((kBin / "standin_optics").string());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, " standin_optics: FOR001.DAT not found.\n");
+}
 
 using PrintScript = WorkDir;
 
@@ -141,10 +276,12 @@ TEST_F(StandinListing, HasTheShapeTheElementListerReads) {
   ASSERT_GT(lines.size(), 3U);
   EXPECT_EQ(lines[0], " /Transfer line T2 to the target station/");
   EXPECT_EQ(lines[1].substr(0, 7), "1*PLOT*");
+  // Element lines by the lister's rule: "*" in column 2, but not the
+  // transfer-matrix heading (nor the page start of the run).
   int elements = 0;
-  for (const std::string& line : lines) elements += line.size() > 1 && line[1] == '*';
-  // 49 elements and the transfer-matrix heading.
-  EXPECT_EQ(elements, 49 + 1);
+  for (const std::string& line : lines)
+    elements += line.size() > 1 && line[0] == ' ' && line[1] == '*' && line.find("TRANSFORM") != 2;
+  EXPECT_EQ(elements, 48);
   EXPECT_EQ(lines[2].substr(0, 16), " *BEAM*     BEAM");
   EXPECT_NE(std::find(lines.begin(), lines.end(), " *TRANSFORM 1*"), lines.end());
 }

@@ -13,6 +13,7 @@
 
 #include "common/record.h"
 #include "plotfiles/element_trace_file.h"
+#include "plotfiles/envelope_curve_file.h"
 #include "plotfiles/floor_coordinate_file.h"
 #include "plotfiles/second_order_file.h"
 #include "run_program.h"
@@ -54,7 +55,9 @@ class WorkDir : public ::testing::Test {
       fs::copy_file(kSource / "standin/scripts" / name, dir_ / name);
     fs::create_directory_symlink(kBin, dir_ / "bin");
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
 
   suite_test::ProgramRun run(const std::string& program, const std::vector<std::string>& args = {},
                              const std::string& input = "") {
@@ -193,6 +196,72 @@ TEST_F(StandinComputation, ReportsWhatItCannotRun) {
   result = run((kBin / "standin_optics").string());
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out, " standin_optics: FOR001.DAT not found.\n");
+}
+
+std::vector<plotfiles::EnvelopeSample> read_envelopes(const fs::path& file) {
+  std::vector<plotfiles::EnvelopeSample> samples;
+  rec::open(7, file.string(), rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  plotfiles::EnvelopeFlagRecord flags;
+  plotfiles::read_envelope_flags(7, rec::kNoAlt, flags);
+  plotfiles::read_envelope_samples(7, rec::kNoAlt, flags.IPOIN, samples);
+  rec::close(7);
+  return samples;
+}
+
+// The run as the display program starts it: ./s, which runs the stand-in
+// computation and then plotbuild.
+class EndToEnd : public WorkDir {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kBin / "plotbuild")) GTEST_SKIP() << "plotbuild is not built in " << kBin;
+    WorkDir::SetUp();
+  }
+};
+
+TEST_F(EndToEnd, PlotbuildDrawsTheEnvelopesInsideTheFrame) {
+  const auto result = run("./s");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            " standin_optics: FOR004.DAT written for this beam line.\n"
+            " Plot files and data tables written.\n");
+  EXPECT_EQ(result.err, "");
+  const auto samples = read_envelopes(path("FOR007.DAT"));
+  ASSERT_GT(samples.size(), 350U);
+  float x_low = 350, x_high = 0, y_low = 700, y_high = 350;
+  for (const auto& s : samples) {
+    // Strictly inside: a value at 0 or 700 would be clamped, one at 350 empty.
+    EXPECT_GT(s.XQ, 0.0F);
+    EXPECT_LT(s.XQ, 350.0F);
+    EXPECT_GT(s.YQ, 350.0F);
+    EXPECT_LT(s.YQ, 700.0F);
+    x_low = std::min(x_low, s.XQ), x_high = std::max(x_high, s.XQ);
+    y_low = std::min(y_low, s.YQ), y_high = std::max(y_high, s.YQ);
+  }
+  EXPECT_GT(x_high - x_low, 50.0F);
+  EXPECT_GT(y_high - y_low, 50.0F);
+}
+
+TEST_F(EndToEnd, ChangedQuadrupoleChangesTheEnvelopeBehindIt) {
+  ASSERT_EQ(run("./s").exit_status, 0);
+  const auto before = read_envelopes(path("FOR007.DAT"));
+  // Q9 from -2.940 kG to -1.000 kG; it spans z 26.9 to 27.3 m of the 31 m plot.
+  write_file(path("FOR024.DAT"), " 5. 0.4000  -1.000  15.00 /Q9  / ;\n");
+  ASSERT_EQ(run("./vemo2").exit_status, 0);
+  const auto result = run("./s");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, " Plot files and data tables written.\n");
+  const auto after = read_envelopes(path("FOR007.DAT"));
+  ASSERT_EQ(after.size(), before.size());
+  const float q9_start = 26.9F * 1000 / 31, q9_end = 27.3F * 1000 / 31;
+  int changed_behind = 0;
+  for (std::size_t k = 0; k < after.size(); ++k) {
+    const bool changed = after[k].XQ != before[k].XQ || after[k].YQ != before[k].YQ;
+    if (after[k].ZQ < q9_start) {
+      EXPECT_FALSE(changed) << after[k].ZQ;
+    }
+    if (after[k].ZQ > q9_end) changed_behind += changed;
+  }
+  EXPECT_GT(changed_behind, 20);
 }
 
 using PrintScript = WorkDir;

@@ -15,7 +15,10 @@ done
 ln -s ../bin "$demo/bin"
 cd "$demo"
 echo "== ./s in $demo"
-./s || echo "(./s ended with status $?)"
+if ! ./s; then
+  echo "== ./s did not complete."
+  exit 1
+fi
 for table in BEAM QUADS BENDS BEAMLINE FITS SHIFTS COOR; do
   if [ -x bin/tabshow ]; then
     echo
@@ -24,6 +27,9 @@ for table in BEAM QUADS BENDS BEAMLINE FITS SHIFTS COOR; do
     echo
   fi
 done
+echo
+echo "== Files of the run in $demo:"
+ls
 if [ -x bin/beamview ]; then
   echo
   echo "== The beam line in a window: cd $demo && bin/beamview"

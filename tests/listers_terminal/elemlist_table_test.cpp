@@ -163,7 +163,7 @@ TEST(ElemlistTable, FileQuestionWithoutPlotLabelFileIsFatal) {
   write_element_table(dir, every_kind());
   const Outcome run = dir.run("elemlist", "Y\n");
   EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion);
-  EXPECT_EQ(run.err.rfind("open: No such file or directory\napparent state: unit 9 (unnamed)\n", 0),
+  EXPECT_EQ(run.err.rfind("open: No such file or directory\napparent state: unit 9 named FOR009.DAT\n", 0),
             0u);
   EXPECT_EQ(run.status, 134);
 }

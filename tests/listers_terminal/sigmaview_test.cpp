@@ -177,7 +177,7 @@ TEST(Sigmaview, UnusableElementTable) {
   run = dir.run("sigmaview", "\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(
-      run.err.rfind("open: No such file or directory\napparent state: unit 15 (unnamed)\n", 0), 0u);
+      run.err.rfind("open: No such file or directory\napparent state: unit 15 named FOR015.DAT\n", 0), 0u);
   EXPECT_EQ(run.status, 134);
 }
 
@@ -186,7 +186,7 @@ TEST(Sigmaview, ReportWithoutPlotLabelFileIsFatal) {
   write_element_table(dir, three_elements());
   const Outcome run = dir.run("sigmaview", "P\n");
   EXPECT_EQ(run.out, kPrompt);
-  EXPECT_EQ(run.err.rfind("open: No such file or directory\napparent state: unit 9 (unnamed)\n", 0),
+  EXPECT_EQ(run.err.rfind("open: No such file or directory\napparent state: unit 9 named FOR009.DAT\n", 0),
             0u);
   EXPECT_EQ(run.status, 134);
 }

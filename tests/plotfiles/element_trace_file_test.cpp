@@ -78,6 +78,7 @@ TEST(ElementTraceFile, WordsCarryIntegersAndLabelTexts) {
   EXPECT_EQ(word_as_integer(integer_word(-7)), -7);
   EXPECT_EQ(be_real(text_word("QF1")), "QF1 ");
   EXPECT_TRUE(word_as_text(text_word("AB")) == "AB  ");
+  EXPECT_EQ(be_real(text_word(std::string_view())), "    ");  // an empty view has no data
   EXPECT_EQ(word_as_integer(0.0F), 0);
 }
 

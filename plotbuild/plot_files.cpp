@@ -1,0 +1,193 @@
+#include "plotbuild/plot_files.h"
+
+#include <cmath>
+
+#include "plotbuild/date_time.h"
+#include "plotfiles/aperture_file.h"
+#include "plotfiles/drift_label_file.h"
+#include "plotfiles/element_kind.h"
+#include "plotfiles/plot_label_file.h"
+
+namespace plotbuild {
+namespace {
+
+namespace pf = plotfiles;
+
+constexpr int kTitleUnit = 1;
+constexpr std::string_view kTitleFileName = "FOR001.DAT";
+constexpr std::size_t kCleanedColumns = 83;
+
+// Positions of row i in plot units.
+float end_position(const BuildRun& run, std::int32_t i) {
+  const pf::DisplayParameters& d = run.display;
+  return (run.table.Z[i] - d.ZMIN) * 1000.0F / (d.ZMAX - d.ZMIN);
+}
+
+float start_position(const BuildRun& run, std::int32_t i) {
+  const pf::DisplayParameters& d = run.display;
+  return (run.table.Z[i] - d.ZMIN - run.table.LENG[i]) * 1000.0F / (d.ZMAX - d.ZMIN);
+}
+
+float centre_position(const BuildRun& run, std::int32_t i) {
+  const pf::DisplayParameters& d = run.display;
+  return (run.table.Z[i] - d.ZMIN - run.table.LENG[i] / 2.0F) * 1000.0F / (d.ZMAX - d.ZMIN);
+}
+
+bool is_one_of(const rec::Text<10>& kind, std::initializer_list<std::string_view> kinds) {
+  for (std::string_view k : kinds) {
+    if (kind == k) return true;
+  }
+  return false;
+}
+
+void write_aperture_boxes(const BuildRun& run) {
+  const ElementTable& t = run.table;
+  const pf::DisplayParameters& d = run.display;
+  for (std::int32_t i = 0; i < t.INDMAX; ++i) {
+    if (t.AP[i] == 0.0F || is_one_of(t.TITEL[i], {pf::kRotat, pf::kFringe, pf::kSlit})) continue;
+    if (!(t.Z[i] >= t.LENG[i] + d.ZMIN && t.Z[i] <= d.ZMAX)) continue;
+    const float aperture = std::fabs(t.AP[i]);
+    pf::ApertureBoxRecord box{end_position(run, i), start_position(run, i),
+                              (1.0F - aperture * d.APFAC / d.XMPL) * 350.0F,
+                              (aperture * d.APFAC / d.YMPL + 1.0F) * 350.0F};
+    if (!(box.X >= 0.0F && box.Y <= 700.0F)) continue;
+    if (t.TITEL[i] == pf::kBend) {
+      if (t.AP[i] > 0.0F) box.X = pf::kBendLowerFlag;
+      if (t.AP[i] < 0.0F) box.Y = pf::kBendUpperFlag;
+    }
+    pf::write_aperture_box(pf::kApertureUnit, box);
+  }
+}
+
+void write_slit_jaws(const BuildRun& run) {
+  const ElementTable& t = run.table;
+  const pf::DisplayParameters& d = run.display;
+  pf::write_slit_section_marker(pf::kApertureUnit);
+  for (std::int32_t i = 0; i < t.INDMAX; ++i) {
+    if (!(t.TITEL[i] == pf::kSlit) || !(d.ZMIN <= t.Z[i] && t.Z[i] <= d.ZMAX)) continue;
+    const pf::SlitJawRecord jaw{
+        end_position(run, i),
+        t.ANG[i] == 0.0F ? pf::kNoLowerJaw : (1.0F - t.ANG[i] * d.APFAC / d.XMPL) * 350.0F,
+        t.AP[i] == 0.0F ? pf::kNoUpperJaw : (t.AP[i] * d.APFAC / d.YMPL + 1.0F) * 350.0F};
+    if (jaw.X < 0.0F && jaw.Y > 700.0F) continue;
+    pf::write_slit_jaw(pf::kApertureUnit, jaw);
+  }
+}
+
+rec::Text<90> plot_header(const BuildRun& run) {
+  rec::Text<10> DAT;
+  rec::Text<9> TIM;
+  getdat(DAT.span(), 10);
+  gettim(TIM.span(), 9);
+  const pf::DisplayParameters& d = run.display;
+  pf::PlotHeader h;
+  h.ZMIN = d.ZMIN;
+  h.ZMAX = d.ZMAX;
+  h.XMPL = d.XMPL;
+  h.YMPL = d.YMPL;
+  h.APFAC = d.APFAC;
+  h.DIM1 = run.units.DIM1;
+  h.DIM2 = run.units.DIM2;
+  h.date = DAT.view().substr(0, 9);
+  h.time = TIM.view().substr(0, 8);
+  return pf::plot_header_line(h);
+}
+
+rec::Text<90> title_card() {
+  rec::Text<90> UEBER;
+  rec::open(kTitleUnit, kTitleFileName, rec::OpenStatus::kOld);
+  rec::read(kTitleUnit, "(A)", rec::kNoAlt, UEBER);
+  rec::close(kTitleUnit);
+  clean_title(UEBER);
+  return UEBER;
+}
+
+void write_magnet_labels(const BuildRun& run) {
+  const ElementTable& t = run.table;
+  for (std::int32_t i = 0; i < t.INDMAX; ++i) {
+    if (!is_one_of(t.TITEL[i],
+                   {pf::kBend, pf::kQuad, pf::kEquad, pf::kSolo, pf::kSext, pf::kWien, pf::kAcc})) {
+      continue;
+    }
+    const float ZP = centre_position(run, i);
+    if (ZP >= 0.0F && t.Z[i] - run.display.ZMAX <= 0.0F && !t.LABEL[i].is_blank()) {
+      pf::write_magnet_label_line(pf::kPlotLabelUnit,
+                                  {ZP, t.LABEL[i], field_text(t.B[i], t.TITEL[i])});
+    }
+  }
+}
+
+void write_slit_labels(const BuildRun& run) {
+  const ElementTable& t = run.table;
+  const pf::DisplayParameters& d = run.display;
+  pf::write_slit_label_marker(pf::kPlotLabelUnit);
+  for (std::int32_t i = 0; i < t.INDMAX; ++i) {
+    if (t.TITEL[i] == pf::kSlit && d.ZMIN <= t.Z[i] && t.Z[i] <= d.ZMAX && !t.LABEL[i].is_blank()) {
+      pf::write_slit_label_line(pf::kPlotLabelUnit, end_position(run, i), t.LABEL[i]);
+    }
+  }
+}
+
+}  // namespace
+
+void write_aperture_file(const BuildRun& run) {
+  rec::open(pf::kApertureUnit, pf::kApertureFileName, rec::OpenStatus::kUnknown,
+            rec::Form::kUnformatted);
+  rec::rewind(pf::kApertureUnit);
+  pf::write_aperture_mode(pf::kApertureUnit, run.display.ICOMP);
+  write_aperture_boxes(run);
+  if (run.SLITS != 0) write_slit_jaws(run);
+  rec::close(pf::kApertureUnit);
+}
+
+void write_plot_label_file(const BuildRun& run) {
+  const rec::Text<90> header = plot_header(run);
+  rec::open(pf::kPlotLabelUnit, pf::kPlotLabelFileName, rec::OpenStatus::kUnknown);
+  rec::rewind(pf::kPlotLabelUnit);
+  pf::write_plot_text_line(pf::kPlotLabelUnit, header);
+  pf::write_plot_text_line(pf::kPlotLabelUnit, title_card());
+  pf::write_plot_integer_line(pf::kPlotLabelUnit, run.display.IYTIT);
+  pf::write_plot_integer_line(pf::kPlotLabelUnit, run.display.ISPEZ2);
+  write_magnet_labels(run);
+  if (run.SLITS != 0) write_slit_labels(run);
+  rec::close(pf::kPlotLabelUnit);
+}
+
+void write_drift_label_file(const BuildRun& run) {
+  const ElementTable& t = run.table;
+  rec::open(pf::kDriftLabelUnit, pf::kDriftLabelFileName, rec::OpenStatus::kUnknown,
+            rec::Form::kUnformatted);
+  rec::rewind(pf::kDriftLabelUnit);
+  pf::write_drift_label_flags(pf::kDriftLabelUnit, {run.display.ISPEZ, run.display.ILABS});
+  for (std::int32_t i = 0; i < t.INDMAX; ++i) {
+    if (!(t.TITEL[i] == pf::kDrift) || t.LABEL[i].is_blank()) continue;
+    const float ZP = end_position(run, i);
+    if (ZP >= 0.0F && t.Z[i] - run.display.ZMAX <= 0.0F) {
+      pf::write_drift_label(pf::kDriftLabelUnit, {ZP, t.LABEL[i]});
+    }
+  }
+  rec::close(pf::kDriftLabelUnit);
+}
+
+void clean_title(rec::Text<90>& UEBER) {
+  for (std::size_t i = 0; i < kCleanedColumns; ++i) {
+    if (UEBER[i] == '/') UEBER[i] = ' ';
+    if (UEBER.view().substr(i, 6) == "*PLOT*") {
+      for (std::size_t k = i; k < i + 6; ++k) UEBER[k] = ' ';
+    }
+  }
+  std::size_t NNN = 0;
+  while (NNN < kCleanedColumns && UEBER[NNN] == ' ') ++NNN;
+  for (std::size_t k = 0; k < kCleanedColumns; ++k) {
+    UEBER[k] = k + NNN < kCleanedColumns ? UEBER[k + NNN] : ' ';
+  }
+}
+
+rec::Text<10> field_text(float B, const rec::Text<10>& TITEL) {
+  rec::Text<10> BASCII;
+  rec::write(BASCII, "(F10.5)", B);
+  BASCII[9] = TITEL == pf::kBend || TITEL == pf::kWien ? '1' : '0';
+  return BASCII;
+}
+
+}  // namespace plotbuild

@@ -32,8 +32,9 @@ std::vector<std::string_view> split_blanks(std::string_view text) {
   return tokens;
 }
 
-}  // namespace
-
+// Parses one card's text; false when it is not a card (title, comment,
+// indicator or blank line).  A card whose numbers cannot be read sets
+// `error`.
 bool parse_card(std::string_view text, int line, Card& card, std::string& error) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos || text[first] == '/' || text[first] == '(') return false;
@@ -77,6 +78,8 @@ bool parse_card(std::string_view text, int line, Card& card, std::string& error)
   }
   return true;
 }
+
+}  // namespace
 
 bool read_deck(InputDeck& deck, std::string& error) {
   if (rec::open(kUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,

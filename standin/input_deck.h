@@ -34,9 +34,4 @@ struct InputDeck {
 // `error` (the file is then closed).
 bool read_deck(InputDeck& deck, std::string& error);
 
-// Parses one card's text; false when it is not a card (title, comment,
-// indicator or blank line).  A card whose numbers cannot be read sets
-// `error`.
-bool parse_card(std::string_view text, int line, Card& card, std::string& error);
-
 }  // namespace standin

@@ -4,9 +4,10 @@
 # make test-plain     only the first of these two runs
 # make test-sanitize  only the second
 # make bench          the benchmarks
+# make demo           build, lay out build/demo from the example beam line and run it there
 JOBS ?= $(shell nproc)
 
-.PHONY: build deps test test-plain test-sanitize bench
+.PHONY: build deps test test-plain test-sanitize bench demo
 
 deps:
 	@scripts/install-deps.sh
@@ -27,3 +28,6 @@ test-sanitize: deps
 
 bench: build
 	build/bench/record_bench
+
+demo: build
+	standin/demo.sh

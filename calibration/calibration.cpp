@@ -1,6 +1,7 @@
 #include "calibration/calibration.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace cal {
 namespace {
@@ -11,8 +12,11 @@ constexpr float kFieldTolerance = 1.0e-4f;
 }  // namespace
 
 std::int32_t nint(float value) {
-  return value >= 0.0f ? static_cast<std::int32_t>(value + 0.5f)
-                       : static_cast<std::int32_t>(value - 0.5f);
+  const float shifted = value >= 0.0f ? value + 0.5f : value - 0.5f;
+  // Beyond the integer range, or not a number, the conversion gives the most
+  // negative integer, as the hardware does.
+  if (!(shifted > -2147483904.0f && shifted < 2147483648.0f)) return INT32_MIN;
+  return static_cast<std::int32_t>(shifted);
 }
 
 void getdac(float b, std::int32_t& idac, float& amps, const Calibration& c) {

@@ -21,7 +21,8 @@ struct Calibration {
   float dmax = 1000.0f;  // DAC value at full-scale current, signed by polarity
 };
 
-// Nearest integer, halves away from zero, the half added in 32-bit reals.
+// Nearest integer, halves away from zero, the half added in 32-bit reals;
+// the most negative integer beyond the integer range or for not a number.
 std::int32_t nint(float value);
 
 // Field b (kG) to the DAC value `idac` and the signed coil current `amps` (A).

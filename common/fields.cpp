@@ -189,7 +189,7 @@ int get_f(std::string_view line, std::size_t& pos, int width, int decimals, floa
         } else if (c == '.' && state != State::kFraction) {
           point = true;
           state = State::kFraction;
-        } else if (state != State::kStart && (upper == 'E' || upper == 'D')) {
+        } else if (upper == 'E' || upper == 'D') {
           state = State::kExponentStart;
         } else if (state != State::kStart && sign && !digits.empty()) {
           exponent_negative = c == '-';

@@ -15,7 +15,7 @@ const Layout& checked_layout(std::string_view text) {
 }  // namespace
 
 FormattedWriter::FormattedWriter(int unit, std::string_view layout) {
-  statement_.emplace(detail::Transfer{unit, layout, false, true});
+  statement_.emplace(detail::Transfer{unit, layout, false, true, {}});
   layout_ = &checked_layout(layout);
   if (!layout_->valid) detail::fatal(kErrFormat, "startio");
   detail::check(detail::unit_for_transfer(unit, Form::kFormatted, unit_), "startio", kNoAlt);
@@ -25,7 +25,7 @@ FormattedWriter::FormattedWriter(int unit, std::string_view layout) {
 
 FormattedWriter::FormattedWriter(std::span<char> variable, std::string_view layout)
     : variable_(variable) {
-  statement_.emplace(detail::Transfer{-1, layout, false, true});
+  statement_.emplace(detail::Transfer{-1, layout, false, true, {}});
   layout_ = &checked_layout(layout);
   if (!layout_->valid) detail::fatal(kErrFormat, "startint");
   walker_.emplace(*layout_);
@@ -116,7 +116,7 @@ void FormattedWriter::finish() {
 
 FormattedReader::FormattedReader(int unit, std::string_view layout, Alt alt)
     : alt_(alt) {
-  statement_.emplace(detail::Transfer{unit, layout, true, true});
+  statement_.emplace(detail::Transfer{unit, layout, true, true, {}});
   layout_ = &checked_layout(layout);
   if (!layout_->valid) {
     fail(kErrFormat, "startio");
@@ -132,7 +132,7 @@ FormattedReader::FormattedReader(int unit, std::string_view layout, Alt alt)
 
 FormattedReader::FormattedReader(std::string_view variable, std::string_view layout, Alt alt)
     : alt_(alt), line_(variable) {
-  statement_.emplace(detail::Transfer{-1, layout, true, true});
+  statement_.emplace(detail::Transfer{-1, layout, true, true, {}});
   layout_ = &checked_layout(layout);
   if (layout_->valid) {
     walker_.emplace(*layout_);

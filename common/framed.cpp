@@ -21,7 +21,7 @@ std::uint32_t from_big_endian(const char* bytes) {
 }  // namespace
 
 RecordWriter::RecordWriter(int unit) {
-  statement_.emplace(detail::Transfer{unit, {}, false, false});
+  statement_.emplace(detail::Transfer{unit, {}, false, false, {}});
   detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, target_), "sue", kNoAlt);
   detail::check(detail::start_writing(*target_), "write start", kNoAlt);
 }
@@ -54,7 +54,7 @@ void RecordWriter::finish() {
 }
 
 RecordReader::RecordReader(int unit, Alt alt) : alt_(alt) {
-  statement_.emplace(detail::Transfer{unit, {}, true, false});
+  statement_.emplace(detail::Transfer{unit, {}, true, false, {}});
   status_ = detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, source_), "sue", alt);
   if (status_ == 0) status_ = detail::check(detail::start_reading(*source_), "read start", alt);
   if (status_ != 0) return;

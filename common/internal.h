@@ -50,6 +50,7 @@ struct Transfer {
   std::string_view layout;
   bool reading = false;
   bool formatted = true;
+  std::string_view opening;  // the file name an open is connecting
 };
 
 // Marks one statement: a second one starting before it ends is error 131.

@@ -19,7 +19,7 @@ void write_line(detail::Unit& unit, std::string& record) {
 }  // namespace
 
 void message_items(int unit, std::initializer_list<std::string_view> items) {
-  detail::Statement statement(detail::Transfer{unit, {}, false, true});
+  detail::Statement statement(detail::Transfer{unit, {}, false, true, {}});
   detail::Unit* target = nullptr;
   detail::check(detail::unit_for_transfer(unit, Form::kFormatted, target), "list output start",
                 kNoAlt);

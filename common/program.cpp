@@ -86,6 +86,7 @@ Statement::Statement(const Transfer& transfer) {
 Statement::~Statement() {
   g_in_statement = false;
   g_transfer.layout = {};
+  g_transfer.opening = {};
 }
 
 int check(int status, const char* place, Alt alt) {
@@ -106,7 +107,14 @@ void fatal(int status, const char* place) {
       report += "apparent state: internal I/O\n";
     } else {
       report += "apparent state: unit " + std::to_string(g_transfer.unit) + " ";
-      report += unit->connected() && !unit->preconnected() ? "named " + unit->name : "(unnamed)";
+      const std::string_view opening = text_trimmed(g_transfer.opening);
+      if (unit->connected() && !unit->preconnected()) {
+        report += "named " + unit->name;
+      } else if (!opening.empty()) {
+        report += "named " + std::string(opening);
+      } else {
+        report += "(unnamed)";
+      }
       report += "\n";
     }
     if (!g_transfer.layout.empty()) {

@@ -1,9 +1,11 @@
 #include "common/stream.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace rec {
@@ -24,6 +26,25 @@ int write_all(int fd, const char* bytes, std::size_t n) {
   }
   return 0;
 }
+
+// Holds back the asynchronous signals whose handlers push out pending output
+// (flush_for_signal) while bytes go out and are counted as gone; otherwise a
+// signal that arrives just as a write returns would send them a second time.
+class SignalsHeldBack {
+ public:
+  SignalsHeldBack() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int number : {SIGINT, SIGTERM, SIGQUIT}) sigaddset(&set, number);
+    pthread_sigmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsHeldBack(const SignalsHeldBack&) = delete;
+  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+ private:
+  sigset_t old_;
+};
 
 }  // namespace
 
@@ -66,6 +87,7 @@ int Stream::drop_read_buffer() {
 
 int Stream::flush() {
   if (mode_ != Mode::kWriting) return 0;
+  const SignalsHeldBack held_back;
   const int status = write_all(fd_, buffer_.get(), len_);
   base_ += static_cast<off_t>(len_);
   len_ = 0;
@@ -177,7 +199,9 @@ int Stream::seek(off_t position) {
   return 0;
 }
 
-int Stream::skip(off_t n) { return seek(tell() + n); }
+int Stream::skip(off_t n) {
+  return seek(tell() + n);
+}
 
 int Stream::cut() {
   if (int status = flush()) return status;

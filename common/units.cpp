@@ -148,7 +148,7 @@ using detail::Transfer;
 using detail::Unit;
 
 int open(int unit, std::string_view name, OpenStatus status, Form form, Access access, Alt alt) {
-  detail::Statement statement(Transfer{unit, {}, false, form == Form::kFormatted});
+  detail::Statement statement(Transfer{unit, {}, false, form == Form::kFormatted, name});
   if (detail::unit_at(unit) == nullptr) return check(kErrUnitNumber, "open", alt);
   return check(detail::connect(unit, name, status, form, access), "open", alt);
 }
@@ -156,7 +156,7 @@ int open(int unit, std::string_view name, OpenStatus status, Form form, Access a
 void close(int unit) {
   Unit* u = detail::unit_at(unit);
   if (u == nullptr) return;
-  detail::Statement statement(Transfer{unit, {}, false, u->formatted});
+  detail::Statement statement(Transfer{unit, {}, false, u->formatted, {}});
   detail::close_unit(*u);
 }
 
@@ -164,7 +164,7 @@ int rewind(int unit, Alt alt) {
   Unit* u = detail::unit_at(unit);
   if (u == nullptr) return check(kErrUnitNumber, "rewind", alt);
   if (!u->connected()) return 0;
-  detail::Statement statement(Transfer{unit, {}, false, u->formatted});
+  detail::Statement statement(Transfer{unit, {}, false, u->formatted, {}});
   if (!u->stream->seekable()) return check(kErrBackspace, "rewind", alt);
   if (u->last == Unit::Last::kWriting) {
     if (int status = detail::cut_if_written(*u)) return check(status, "endfile", alt);
@@ -178,7 +178,7 @@ int rewind(int unit, Alt alt) {
 int backspace(int unit) {
   Unit* u = detail::unit_at(unit);
   if (u == nullptr) return check(kErrUnitNumber, "backspace", kNoAlt);
-  detail::Statement statement(Transfer{unit, {}, true, u->formatted});
+  detail::Statement statement(Transfer{unit, {}, true, u->formatted, {}});
   if (!u->connected() || !u->stream->seekable()) return check(kErrBackspace, "backspace", kNoAlt);
   if (u->eof) {
     u->eof = false;

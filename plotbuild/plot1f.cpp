@@ -1,6 +1,8 @@
 #include "plotbuild/plot1f.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "plotbuild/build_run.h"
 #include "plotbuild/element_records.h"
@@ -125,6 +127,16 @@ void read_display_parameters(BuildRun& run) {
 // before any of them is written.
 void check_values(const BuildRun& run) {
   const pf::DisplayParameters& d = run.display;
+  const std::pair<const char*, float> scales[] = {
+      {"ZMIN", d.ZMIN}, {"ZMAX", d.ZMAX}, {"XMPL", d.XMPL}, {"YMPL", d.YMPL}, {"APFAC", d.APFAC}};
+  for (const auto& [name, value] : scales) {
+    if (!std::isfinite(value)) {
+      end_with(std::string(name) + " in FOR004.DAT is out of range.", kUnusableValueStatus);
+    }
+  }
+  if (!std::isfinite(d.ZMAX - d.ZMIN)) {
+    end_with("ZMAX - ZMIN in FOR004.DAT is out of range.", kUnusableValueStatus);
+  }
   if (!(d.ZMAX > d.ZMIN)) {
     end_with("ZMAX in FOR004.DAT must be above ZMIN.", kUnusableValueStatus);
   }

@@ -1,5 +1,8 @@
 #include "listers/tables/program.h"
 
+#include <string_view>
+
+#include "listers/tables/frame.h"
 #include "listers/tables/screen.h"
 #include "plotfiles/plot_label_file.h"
 
@@ -7,17 +10,24 @@ namespace tables {
 
 void read_plot_title(Session& session) {
   using plotfiles::kPlotLabelUnit;
-  rec::Text<90> line;
+  // The header line and the title, each read as the title's 79 characters.
+  constexpr std::string_view kTitleLayout = "(A79)";
   // An empty file is not a missing run: its end is fatal.
   if (rec::open(kPlotLabelUnit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld,
                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt) != 0 ||
-      plotfiles::read_plot_text_line(kPlotLabelUnit, rec::kErrAlt, line) != 0) {
+      rec::read(kPlotLabelUnit, kTitleLayout, rec::kErrAlt, session.title) != 0) {
     rec::message("You have to run Kelvarion first.");
     rec::stop();
   }
-  plotfiles::read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, line);
-  session.title = line.view();
+  rec::read(kPlotLabelUnit, kTitleLayout, rec::kNoAlt, session.title);
   session.title_length = static_cast<int>(session.title.trimmed().size());
+}
+
+void open_print_file(Session& session) {
+  rec::open(kReportUnit, "OUTPUT.DAT", rec::OpenStatus::kUnknown);
+  rec::rewind(kReportUnit);
+  write_title_block(session);
+  session.output = kReportUnit;
 }
 
 void print_output_file() {

@@ -9,6 +9,10 @@ namespace tables {
 // readable FOR009.DAT: "You have to run Kelvarion first." and the end.
 void read_plot_title(Session& session);
 
+// Opens OUTPUT.DAT from its start with the title block; the rows of the
+// following tables go to it.
+void open_print_file(Session& session);
+
 // Closes OUTPUT.DAT and hands it to the print command.
 void print_output_file();
 

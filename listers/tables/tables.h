@@ -22,4 +22,9 @@ Next list_shifts(Session& session);
 Next list_display(Session& session);
 Next list_coor(Session& session);
 
+// The table of a table keyword as both listers write it: QUADS without the
+// DAC/AMP question, QDAC and QAMP after their scan (nothing without a
+// quadrupole), DISPLAY without the editor.  Other keywords list nothing.
+Next list_table(Session& session, Keyword keyword);
+
 }  // namespace tables

@@ -15,25 +15,9 @@ using tables::Keyword;
 using tables::Next;
 using tables::Session;
 
-Next list_quads_and_ask(Session& session) {
-  tables::scan_quads(session, true);
-  if (session.dac.count == 0) return Next::kKeywordField;
-  return tablist::ask_dac_or_amp(session);
-}
-
-Next scan_and_list_dac(Session& session, Keyword which) {
-  tables::scan_quads(session, false);
-  if (session.dac.count == 0) return Next::kKeywordField;
-  return tables::list_dac_table(session, which);
-}
-
-Next list_display_and_edit(Session& session) {
-  const Next next = tables::list_display(session);
-  if (!session.screen_mode()) return next;
-  return tablist::edit_display(session);
-}
-
-// One typed keyword: a table, a mode, the end or no match.
+// One typed keyword: a table, a mode, the end or no match.  After its
+// table, QUADS asks for the DAC list and DISPLAY on the screen opens the
+// editor.
 Next run_keyword(Session& session, Keyword keyword) {
   switch (keyword) {
     case Keyword::kBlank:
@@ -41,23 +25,6 @@ Next run_keyword(Session& session, Keyword keyword) {
     case Keyword::kNoMatch:
       tables::write_no_match();
       return Next::kKeywordField;
-    case Keyword::kBeam:
-      return tables::list_beam(session);
-    case Keyword::kQdac:
-    case Keyword::kQamp:
-      return scan_and_list_dac(session, keyword);
-    case Keyword::kQuads:
-      return list_quads_and_ask(session);
-    case Keyword::kBends:
-      return tables::list_bends(session);
-    case Keyword::kBeamline:
-      return tables::list_beamline(session);
-    case Keyword::kFits:
-      return tables::list_fits(session);
-    case Keyword::kDisplay:
-      return list_display_and_edit(session);
-    case Keyword::kShifts:
-      return tables::list_shifts(session);
     case Keyword::kPrint:
       tablist::choose_print_mode(session);
       return Next::kKeywordField;
@@ -67,10 +34,13 @@ Next run_keyword(Session& session, Keyword keyword) {
     case Keyword::kFile:
       tablist::choose_file_mode(session);
       return Next::kKeywordField;
-    case Keyword::kCoor:
-      return tables::list_coor(session);
+    default:
+      break;
   }
-  return Next::kKeywordField;
+  const Next next = tables::list_table(session, keyword);
+  if (keyword == Keyword::kQuads && session.dac.count != 0) return tablist::ask_dac_or_amp(session);
+  if (keyword == Keyword::kDisplay && session.screen_mode()) return tablist::edit_display(session);
+  return next;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "listers/tablist/modes.h"
 
-#include "listers/tables/frame.h"
 #include "listers/tables/program.h"
 #include "listers/tables/screen.h"
 
@@ -20,10 +19,7 @@ void choose_print_mode(tables::Session& session) {
   session.mode = OutputMode::kPrint;
   tables::write_mode_switch();
   rec::message("requested kelvarion data will be queued for printing");
-  rec::open(tables::kReportUnit, "OUTPUT.DAT", rec::OpenStatus::kUnknown);
-  rec::rewind(tables::kReportUnit);
-  tables::write_title_block(session);
-  session.output = tables::kReportUnit;
+  tables::open_print_file(session);
 }
 
 void choose_screen_mode(tables::Session& session) {

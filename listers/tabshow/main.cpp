@@ -1,7 +1,6 @@
 // tabshow: lists the one result table named by its first argument, then
 // offers to print it or to store it in the table's data file.
 #include "common/record.h"
-#include "listers/tables/frame.h"
 #include "listers/tables/keywords.h"
 #include "listers/tables/program.h"
 #include "listers/tables/screen.h"
@@ -13,36 +12,6 @@ using tables::Keyword;
 using tables::Next;
 using tables::OutputMode;
 using tables::Session;
-
-// The table of a keyword, without paging, question or editor.
-Next list_table(Session& session, Keyword keyword) {
-  switch (keyword) {
-    case Keyword::kBeam:
-      return tables::list_beam(session);
-    case Keyword::kQuads:
-      tables::scan_quads(session, true);
-      return Next::kKeywordField;
-    case Keyword::kQdac:
-    case Keyword::kQamp:
-      tables::scan_quads(session, false);
-      if (session.dac.count == 0) return Next::kKeywordField;
-      return tables::list_dac_table(session, keyword);
-    case Keyword::kBends:
-      return tables::list_bends(session);
-    case Keyword::kBeamline:
-      return tables::list_beamline(session);
-    case Keyword::kFits:
-      return tables::list_fits(session);
-    case Keyword::kDisplay:
-      return tables::list_display(session);
-    case Keyword::kShifts:
-      return tables::list_shifts(session);
-    case Keyword::kCoor:
-      return tables::list_coor(session);
-    default:
-      return Next::kKeywordField;
-  }
-}
 
 // Ends the listing: a print file goes to the printer, a data file is closed.
 void close_table(Session& session) {
@@ -64,10 +33,7 @@ bool ask_print_or_file(Session& session) {
   if (answer[0] == 'P') {
     session.mode = OutputMode::kPrint;
     rec::message("requested kelvarion data will be queued for printing");
-    rec::open(tables::kReportUnit, "OUTPUT.DAT", rec::OpenStatus::kUnknown);
-    rec::rewind(tables::kReportUnit);
-    tables::write_title_block(session);
-    session.output = tables::kReportUnit;
+    tables::open_print_file(session);
     return true;
   }
   if (answer[0] == 'F') {
@@ -96,7 +62,7 @@ int main(int argc, char** argv) {
     if (matched == Keyword::kBlank) tables::exit_sequence(session);
     if (matched == Keyword::kNoMatch) {
       tables::write_no_match();
-    } else if (list_table(session, matched) == Next::kExit) {
+    } else if (tables::list_table(session, matched) == Next::kExit) {
       tables::exit_sequence(session);
     }
     close_table(session);

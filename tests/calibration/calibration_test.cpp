@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace cal {
 namespace {
@@ -58,6 +59,28 @@ TEST(Getdac, NewtonStepsReachTheSaturatedField) {
   EXPECT_NEAR(getfield(idac, kSaturating), 7.0f, 2.0e-3f);
 }
 
+// Exact results of the 32-bit steps in their order (worked out step by step
+// with every operation rounded to 32 bits).  With positive a2 and a3 the
+// modelled field at the linear current already exceeds |b|: the signed
+// residual is negative and no step is made.
+TEST(Getdac, SaturatedCurrentsToTheLastBit) {
+  constexpr Calibration kRising{0.05f, 8.0f, 0.6f, 0.2f, 100.0f, 200.0f, 10000.0f};
+  constexpr Calibration kSaturatingReversed{0.05f, 8.0f, -0.6f, -0.2f, 100.0f, 200.0f, -10000.0f};
+  const DacCase cases[] = {
+      {"two Newton steps", 7.0f, kSaturating, 9463, 0x1.7a807ap+7f},
+      {"beyond jmax", 8.0f, kSaturating, 12360, 0x1.ee64cep+7f},
+      {"negative field, negative dmax", -7.0f, kSaturatingReversed, 9671, 0x1.82d4d6p+7f},
+      {"overshoot at once: the linear current", 7.0f, kRising, 8688, 173.75f},
+  };
+  for (const DacCase& t : cases) {
+    std::int32_t idac = 0;
+    float amps = 0.0f;
+    getdac(t.b, idac, amps, t.c);
+    EXPECT_EQ(idac, t.idac) << t.what;
+    EXPECT_EQ(amps, t.amps) << t.what;
+  }
+}
+
 TEST(Getdac, CurrentBeyondJmaxKeepsTheSaturationTerms) {
   std::int32_t idac = 0;
   float amps = 0.0f;
@@ -100,6 +123,12 @@ TEST(Nint, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(nint(-2.5f), -3);
   EXPECT_EQ(nint(2.49f), 2);
   EXPECT_EQ(nint(-0.4f), 0);
+  // Fields and coefficients from QUADS.CAL can give any real.
+  EXPECT_EQ(nint(2147483520.0f), 2147483520);
+  EXPECT_EQ(nint(-2147483648.0f), INT32_MIN);
+  EXPECT_EQ(nint(3.0e9f), INT32_MIN);
+  EXPECT_EQ(nint(-3.0e9f), INT32_MIN);
+  EXPECT_EQ(nint(std::nanf("")), INT32_MIN);
 }
 
 }  // namespace

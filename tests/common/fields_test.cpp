@@ -97,6 +97,8 @@ TEST(NumberInput, IgnoresBlanksAndStopsAtCommas) {
       {"2,5", 10, 0, 2.0f, 2},       {"", 10, 0, 0.0f, 10},         {"-2.5", 10, 0, -2.5f, 10},
       {"1.5+2", 10, 0, 150.0f, 10},  {"1.5D-1", 10, 0, 0.15f, 10},  {"-.5", 5, 3, -0.5f, 5},
       {"12345", 3, 0, 123.0f, 3},
+      // An exponent without digits before it, or a lone sign, reads as 0.
+      {"D1", 20, 0, 0.0f, 20},       {"e12", 20, 1, 0.0f, 20},      {"-", 20, 0, 0.0f, 20},
   };
   for (const Case& c : cases) {
     std::size_t pos = 0;
@@ -105,7 +107,7 @@ TEST(NumberInput, IgnoresBlanksAndStopsAtCommas) {
     EXPECT_FLOAT_EQ(value, c.expected) << "'" << c.line << "' in F" << c.width << "." << c.decimals;
     EXPECT_EQ(pos, c.next) << c.line;
   }
-  for (const char* bad : {"1x", "1.5E", "--1", "1.2.3"}) {
+  for (const char* bad : {"1x", "1.5E", "--1", "1.2.3", "E", "D1X"}) {
     std::size_t pos = 0;
     float value = 0;
     EXPECT_EQ(rec::get_f(bad, pos, 10, 0, value), 115) << bad;

@@ -59,7 +59,7 @@ TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
        "start: end of file\napparent state: unit 2 named empty.dat\n"
        "lately reading sequential unformatted external IO\n"},
       {{"fatal-open"}, "",
-       "open: No such file or directory\napparent state: unit 2 (unnamed)\n"
+       "open: No such file or directory\napparent state: unit 2 named missing.dat\n"
        "lately writing sequential formatted external IO\n"},
       {{"fatal-off-end"}, "",
        "do_us: off end of record\napparent state: unit 3 named eight.dat\n"

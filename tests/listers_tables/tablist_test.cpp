@@ -90,6 +90,19 @@ TEST_F(TablistTest, WithoutPlotLabelFileAsksForARunFirst) {
   EXPECT_EQ(r.status, 0);
 }
 
+TEST_F(TablistTest, PlotLabelFileEndingBeforeItsTitleIsAFatalFailure) {
+  for (const char* content : {"", " Zmin=  0.00 m\n"}) {
+    dir_.put("FOR009.DAT", content);
+    const Outcome r = tablist("be\n");
+    EXPECT_EQ(r.out, "") << content;
+    EXPECT_NE(r.status, 0) << content;
+    EXPECT_NE(r.err.find("read sfe: end of file\napparent state: unit 9 named FOR009.DAT\n"
+                         "last format: (A79)\n"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
 TEST_F(TablistTest, BeamTableOnTheScreen) {
   const Outcome r = tablist("be\n");
   EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "    INITIAL  BEAM  CONDITION\n\n" +
@@ -160,10 +173,25 @@ TEST_F(TablistTest, BlankTitleGivesAnEmptyTitleRowAndABlankTitleBlock) {
   EXPECT_EQ(dir_.file("printed.1"), title_block(""));
 }
 
-TEST_F(TablistTest, MissingSourceFileIsAFatalFailure) {
-  const Outcome r = tablist("s\n");
+TEST_F(TablistTest, MissingSourceFileOrEmptyStartBeamIsAFatalFailure) {
+  Outcome r = tablist("s\n");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("apparent state: unit 18"), std::string::npos) << r.err;
+  // An empty FOR012.DAT ends at its first record: no data lines, no exit record.
+  dir_.put("FOR012.DAT", "");
+  r = tablist("be\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "    INITIAL  BEAM  CONDITION\n\n");
+  EXPECT_NE(r.err.find("end of file\napparent state: unit 12"), std::string::npos) << r.err;
+}
+
+TEST_F(TablistTest, FailingPrintCommandIsIgnored) {
+  std::filesystem::remove(dir_.path() / "print");
+  const Outcome r = tablist("p\nsc\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, screen_start() + kPrintMessage + keyword_field() + " " + esc("[0J") +
+                       esc("[4;0H") + " requested kelvarion data will appear on this screen.\n" +
+                       keyword_field() + exit_record());
 }
 
 }  // namespace

@@ -106,18 +106,29 @@ TEST_P(ListingPath, EmptyListingIsFatal) {
 
 INSTANTIATE_TEST_SUITE_P(Listers, ListingPath, ::testing::Values("elemlist", "elemlist2"));
 
-TEST(Elemlist, MissingElementFile) {
+TEST(Elemlist, MissingOrUnreadableElementFile) {
   Workdir dir;
-  const Outcome run = dir.run("elemlist", "");
+  Outcome run = dir.run("elemlist", "");
   EXPECT_EQ(run.out, " Run Kelvarion first.\n");
+  EXPECT_EQ(run.status, 0);
+  std::filesystem::create_directory(dir.path() / "FOR002.DAT");  // opens, but reads fail
+  run = dir.run("elemlist", "");
+  EXPECT_EQ(run.out, " Run Kelvarion first.\n");
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
 
-TEST(Elemlist2, MissingOrBinaryElementFile) {
+TEST(Elemlist2, MissingUnreadableOrBinaryElementFile) {
   Workdir dir;
   Outcome run = dir.run("elemlist2", "");
   EXPECT_EQ(run.out, " FOR002 not found, run ZEM first.\n");
   EXPECT_EQ(run.status, 0);
+  std::filesystem::create_directory(dir.path() / "FOR002.DAT");
+  run = dir.run("elemlist2", "");
+  EXPECT_EQ(run.out, " FOR002 not found, run ZEM first.\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  std::filesystem::remove(dir.path() / "FOR002.DAT");
   // Kelvarion's header record: unit words 2 and 4 are "MR".
   dir.write("FOR002.DAT", std::string("\0\0\0\x30", 4) + "MM  MR  MR  MR  " + std::string(32, ' ') +
                               std::string("\0\0\0\x30\n", 5));

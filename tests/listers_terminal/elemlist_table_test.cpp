@@ -157,13 +157,27 @@ TEST(ElemlistTable, NoUsableElementTable) {
   EXPECT_EQ(run.status, 134);
 }
 
+TEST(ElemlistTable, UnreadablePlotLabelFileEndsBeforeThePrinterQuestion) {
+  Workdir dir;
+  write_binary_element_file(dir);
+  write_element_table(dir, every_kind());
+  std::filesystem::create_directory(dir.path() / "FOR009.DAT");  // opens, but reads fail
+  const Outcome run = dir.run("elemlist", "Y\nY\n");
+  EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion + " Run Kelvarion first\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(dir.read("ELEMENT.DAT"), "");
+  EXPECT_FALSE(dir.exists("print.log"));
+}
+
 TEST(ElemlistTable, FileQuestionWithoutPlotLabelFileIsFatal) {
   Workdir dir;
   write_binary_element_file(dir);
   write_element_table(dir, every_kind());
   const Outcome run = dir.run("elemlist", "Y\n");
   EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion);
-  EXPECT_EQ(run.err.rfind("open: No such file or directory\napparent state: unit 9 (unnamed)\n", 0),
+  EXPECT_EQ(run.err.rfind(
+                "open: No such file or directory\napparent state: unit 9 named FOR009.DAT\n", 0),
             0u);
   EXPECT_EQ(run.status, 134);
 }

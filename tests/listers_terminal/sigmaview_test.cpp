@@ -80,12 +80,13 @@ TEST(Sigmaview, StepsForwardAndBackward) {
 TEST(Sigmaview, SearchByZAndLabel) {
   Workdir dir;
   write_element_table(dir, three_elements());
-  // 2 and 2.0 are the same z; 0.5 lies between two elements; labels count
-  // by their first four characters, case and all.
+  // 2 and 2.0 are the same z; 0.5 lies between two elements; D1 reads as a
+  // number (an exponent without digits before it, 0): the next element;
+  // labels count by their first four characters, case and all.
   const Outcome run =
       dir.run("sigmaview", "2\n2.0\n0.5\nD1\nQ1  xx\nq1\n3\nHelp\nQUIT now\nquit\n");
   EXPECT_EQ(run.out, kPrompt + kQuadBlock + kPrompt + kQuadBlock + kPrompt + kDriftBlock + kPrompt +
-                         kDriftBlock + kPrompt + kQuadBlock + kPrompt + kIllegal + kPrompt +
+                         kQuadBlock + kPrompt + kQuadBlock + kPrompt + kIllegal + kPrompt +
                          kIllegal + kPrompt + kIllegal + kPrompt + kIllegal + kPrompt);
 }
 
@@ -150,6 +151,52 @@ TEST(Sigmaview, ReferenceElementBeforeTheFirstNonzeroZ) {
       << run.out;
 }
 
+// The horizontal phase advance of every element after the first, each on
+// its "horz. Par." line.
+std::vector<std::string> horizontal_phases(const std::string& out) {
+  std::vector<std::string> phases;
+  const std::string marker = "  horz. Par. :";
+  for (std::size_t at = out.find(marker); at != std::string::npos; at = out.find(marker, at + 1)) {
+    phases.push_back(out.substr(at + marker.size() + 38, 11));
+  }
+  phases.erase(phases.begin());
+  return phases;
+}
+
+TEST(Sigmaview, PhaseAdvanceQuadrantsAndLimits) {
+  // Element 1 is the reference (its z is not 0): emittance 0.8, alpha -0.75;
+  // with XMAX 1 everywhere s = 0.8 SX and c = CX + 0.75 s.
+  auto start = table_element("*BEAM*    ", "", 0.5f);
+  start.XMAX = 1, start.PXMAX = 1, start.R12X = 0.6f;
+  struct Case {
+    float sx, cx, xmax;
+    const char* phase;
+  };
+  const Case cases[] = {
+      {0.625f, 0.5f, 1, "       30.0"},    // s > 0, c > 0
+      {0.625f, -0.25f, 1, "       30.0"},  // alpha turns c positive
+      {0.625f, -1, 1, "      150.0"},      // s > 0, c < 0
+      {-0.625f, -0.5f, 1, "      210.0"},  // s < 0, c < 0
+      {-0.625f, 1, 1, "      330.0"},      // s < 0, c > 0
+      {2, 0, 1, "       90.0"},            // s limited to 1
+      {0.625f, 1, 0, "        0.0"},       // no beam size: no quotient
+  };
+  std::vector<plotfiles::ElementColumns> elements{start};
+  std::vector<std::string> expected;
+  std::string input;
+  for (const Case& c : cases) {
+    auto e = table_element("*DRIFT*   ", "", 1.0f);
+    e.SX = c.sx, e.CX = c.cx, e.XMAX = c.xmax;
+    elements.push_back(e);
+    expected.push_back(c.phase);
+    input += "\n";
+  }
+  Workdir dir;
+  write_element_table(dir, elements);
+  const Outcome run = dir.run("sigmaview", input + "\n");
+  EXPECT_EQ(horizontal_phases(run.out), expected) << run.out;
+}
+
 TEST(Sigmaview, UnusableElementTable) {
   for (int indmax : {0, 2001, -3}) {
     Workdir dir;
@@ -173,12 +220,33 @@ TEST(Sigmaview, UnusableElementTable) {
       << run.err;
   EXPECT_EQ(run.status, 134);
 
+  dir.write("FOR015.DAT", "");
+  run = dir.run("sigmaview", "\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("end of file\napparent state: unit 15 named FOR015.DAT\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.status, 134);
+
   std::filesystem::remove(dir.path() / "FOR015.DAT");
   run = dir.run("sigmaview", "\n");
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(
-      run.err.rfind("open: No such file or directory\napparent state: unit 15 (unnamed)\n", 0), 0u);
+  EXPECT_EQ(run.err.rfind(
+                "open: No such file or directory\napparent state: unit 15 named FOR015.DAT\n", 0),
+            0u);
   EXPECT_EQ(run.status, 134);
+}
+
+TEST(Sigmaview, UnreadablePlotLabelFileStopsWithoutReport) {
+  Workdir dir;
+  write_element_table(dir, three_elements());
+  std::filesystem::create_directory(dir.path() / "FOR009.DAT");  // opens, but reads fail
+  const Outcome run = dir.run("sigmaview", "P\n\n");
+  EXPECT_EQ(run.out, kPrompt + " Run Kelvarion first.\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(dir.exists("SIGMA.DAT"));
+  EXPECT_FALSE(dir.exists("print.log"));
 }
 
 TEST(Sigmaview, ReportWithoutPlotLabelFileIsFatal) {
@@ -186,7 +254,8 @@ TEST(Sigmaview, ReportWithoutPlotLabelFileIsFatal) {
   write_element_table(dir, three_elements());
   const Outcome run = dir.run("sigmaview", "P\n");
   EXPECT_EQ(run.out, kPrompt);
-  EXPECT_EQ(run.err.rfind("open: No such file or directory\napparent state: unit 9 (unnamed)\n", 0),
+  EXPECT_EQ(run.err.rfind(
+                "open: No such file or directory\napparent state: unit 9 named FOR009.DAT\n", 0),
             0u);
   EXPECT_EQ(run.status, 134);
 }

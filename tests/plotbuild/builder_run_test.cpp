@@ -254,6 +254,9 @@ TEST(BuilderRun, UnusableValuesEndTheRunBeforeAnyPlotFile) {
       {"ZMIN      9\nZMAX      5\n", 1, " ZMAX in FOR004.DAT must be above ZMIN.\n"},
       {"XMPL      0\n", 1, " XMPL in FOR004.DAT must not be 0.\n"},
       {"YMPL      0\n", 1, " YMPL in FOR004.DAT must not be 0.\n"},
+      {"ZMIN      -1E40\n", 1, " ZMIN in FOR004.DAT is out of range.\n"},
+      {"APFAC     1E39\n", 1, " APFAC in FOR004.DAT is out of range.\n"},
+      {"ZMIN      -3E38\nZMAX      3E38\n", 1, " ZMAX - ZMIN in FOR004.DAT is out of range.\n"},
       {"", 0, " R66 of an element is 0; the dispersion cannot be plotted.\n"},
   };
   for (const Case& c : cases) {

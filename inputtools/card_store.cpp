@@ -1,0 +1,140 @@
+#include "inputtools/card_store.h"
+
+#include "common/record.h"
+
+namespace inputtools {
+namespace {
+
+[[noreturn]] void stop_with(std::string_view layout) {
+  rec::write(rec::kStdOutUnit, layout);
+  rec::stop();
+}
+
+// Lines stay part of the store only once the SENTINEL card that ends their
+// sequence has been read.
+void end_sequence(CardStore& store, CardLines& pending, bool overflow) {
+  if (overflow) stop_with("(' Input_file holds more than 1000 lines.')");
+  if (store.nseq() == kMaxSequences) stop_with("(' Input_file holds more than 19 sequences.')");
+  store.first.push_back(store.lines_in_use() + 1);
+  store.line.insert(store.line.end(), pending.begin(), pending.end());
+  store.end.push_back(store.lines_in_use() + static_cast<int>(pending.size()));
+  pending.clear();
+}
+
+// Moves the pointers of the sequences after k by `count` lines.
+void shift_later(CardStore& store, int k, int count) {
+  for (int j = k; j < store.nseq(); ++j) {
+    store.first[static_cast<std::size_t>(j)] += count;
+    store.end[static_cast<std::size_t>(j)] += count;
+  }
+}
+
+auto index(int line_number) {
+  return static_cast<std::ptrdiff_t>(line_number - 1);
+}
+
+}  // namespace
+
+void load(CardStore& store) {
+  constexpr std::string_view kNotFound = "(' Beamline input_file (FOR001.DAT) not found.')";
+  store = CardStore{};
+  if (rec::open(kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
+                rec::Access::kSequential, rec::kErrAlt) != 0) {
+    stop_with(kNotFound);
+  }
+  CardLines pending;
+  bool overflow = false;
+  bool any_line = false;
+  Card card;
+  for (;;) {
+    // Only the reading of the basic sequence handles a read error itself.
+    const rec::Alt alt = store.nseq() == 0 ? rec::kErrEndAlt : rec::kEndAlt;
+    const int status = rec::read(kCardUnit, "(A80)", alt, card);
+    if (status > 0) stop_with(kNotFound);
+    if (status < 0) {
+      if (store.nseq() > 0) break;
+      stop_with(any_line ? "(' No SENTINEL card found')" : kNotFound);
+    }
+    any_line = true;
+    if (store.line.size() + pending.size() < kMaxLines) {
+      pending.push_back(card);
+    } else {
+      overflow = true;
+    }
+    if (is_sentinel(card)) end_sequence(store, pending, overflow);
+  }
+  if (store.nseq() == 1) stop_with("(' Only one SENTINEL card found.')");
+}
+
+int indicator_line(const CardStore& store, int k) {
+  const int first = store.first[static_cast<std::size_t>(k - 1)];
+  return find_start(store.at(first), "/") != 0 ? first + 1 : first;
+}
+
+bool deactivated(const CardStore& store, int k) {
+  return find_start(store.at(indicator_line(store, k)), "-9") != 0;
+}
+
+void remove_marker(CardStore& store) {
+  for (int first : store.first) {
+    Card& card = store.at(first);
+    const int column = find_start(card, "*PLOT*");
+    if (column == 0) continue;
+    shift_columns(card, column + 6, kCardWidth, -6);
+    for (int c = kCardWidth - 5; c <= kCardWidth; ++c) card[static_cast<std::size_t>(c - 1)] = ' ';
+    return;
+  }
+}
+
+MarkerPlace place_marker(CardStore& store, int k) {
+  const int first = store.first[static_cast<std::size_t>(k - 1)];
+  Card& card = store.at(first);
+  const int slash = find_start(card, "/");
+  if (slash == 0) {
+    const Card plot_line(" /*PLOT*/");
+    const bool room = insert_lines(store, k, first - 1, {&plot_line, 1});
+    return room ? MarkerPlace::kInsertedLine : MarkerPlace::kNoRoom;
+  }
+  const int c = slash + 1;
+  shift_columns(card, c, kCardWidth - 6, 6);
+  for (int i = 0; i < 6; ++i) card[static_cast<std::size_t>(c - 1 + i)] = "*PLOT*"[i];
+  if (column_char(card, kCardWidth) != ' ') card[kCardWidth - 1] = '/';
+  return MarkerPlace::kFirstLine;
+}
+
+bool insert_lines(CardStore& store, int k, int after, std::span<const Card> cards) {
+  const auto count = static_cast<int>(cards.size());
+  if (store.line.size() + cards.size() > kMaxLines) return false;
+  store.line.insert(store.line.begin() + index(after + 1), cards.begin(), cards.end());
+  store.end[static_cast<std::size_t>(k - 1)] += count;
+  shift_later(store, k, count);
+  return true;
+}
+
+void erase_line(CardStore& store, int k, int line_number) {
+  store.line.erase(store.line.begin() + index(line_number));
+  store.end[static_cast<std::size_t>(k - 1)] -= 1;
+  shift_later(store, k, -1);
+}
+
+void erase_sequence(CardStore& store, int k) {
+  const int count = store.length(k);
+  const int first = store.first[static_cast<std::size_t>(k - 1)];
+  store.line.erase(store.line.begin() + index(first), store.line.begin() + index(first + count));
+  shift_later(store, k, -count);
+  store.first.erase(store.first.begin() + (k - 1));
+  store.end.erase(store.end.begin() + (k - 1));
+}
+
+bool insert_sequence(CardStore& store, int k, std::span<const Card> cards) {
+  if (store.nseq() >= kMaxSequences || store.line.size() + cards.size() > kMaxLines) return false;
+  const int after = store.end[static_cast<std::size_t>(k - 1)];
+  const auto count = static_cast<int>(cards.size());
+  store.line.insert(store.line.begin() + index(after + 1), cards.begin(), cards.end());
+  shift_later(store, k, count);
+  store.first.insert(store.first.begin() + k, after + 1);
+  store.end.insert(store.end.begin() + k, after + count);
+  return true;
+}
+
+}  // namespace inputtools

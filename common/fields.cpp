@@ -1,5 +1,6 @@
 #include "common/fields.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,18 @@ void put_justified(std::string& out, bool negative, std::string_view body, int w
 
 char char_at(std::string_view line, std::size_t pos) { return pos < line.size() ? line[pos] : ' '; }
 
+// The host's conversion of value by `form` ("%#.*f" or "%.*e") with the given
+// precision, however long the result.
+std::string convert(const char* form, int precision, double value) {
+  char buffer[512];
+  const int n = std::snprintf(buffer, sizeof buffer, form, precision, value);
+  if (n < 0) return {};
+  if (n < static_cast<int>(sizeof buffer)) return std::string(buffer, static_cast<std::size_t>(n));
+  std::string text(static_cast<std::size_t>(n), '\0');
+  std::snprintf(text.data(), text.size() + 1, form, precision, value);
+  return text;
+}
+
 }  // namespace
 
 void put_a(std::string& out, std::string_view text, int width) {
@@ -45,12 +58,10 @@ void put_i(std::string& out, std::int32_t value, int width) {
 }
 
 void put_f(std::string& out, double value, int width, int decimals) {
-  char buffer[512];
-  const int n = std::snprintf(buffer, sizeof buffer, "%#.*f", decimals, value);
-  if (!std::isfinite(value) || n <= 0 || n >= static_cast<int>(sizeof buffer)) {
-    return put_stars(out, width);
-  }
-  std::string_view body(buffer, static_cast<std::size_t>(n));
+  if (!std::isfinite(value)) return put_stars(out, width);
+  const std::string text = convert("%#.*f", decimals, value);
+  if (text.empty()) return put_stars(out, width);
+  std::string_view body(text);
   bool negative = body.front() == '-';
   if (negative) body.remove_prefix(1);
   // A minus sign only when some written digit is not zero.
@@ -67,17 +78,15 @@ void put_e(std::string& out, double value, int width, int decimals) {
   std::string digits(static_cast<std::size_t>(decimals), '0');
   int exponent = 0;
   if (value != 0) {
-    char buffer[64];
-    const int shown = decimals > 0 ? decimals - 1 : 0;
-    std::snprintf(buffer, sizeof buffer, "%.*e", shown, std::fabs(value));
-    std::string_view s(buffer);
+    const std::string s = convert("%.*e", decimals > 0 ? decimals - 1 : 0, std::fabs(value));
     const std::size_t e = s.find('e');
+    if (e == std::string::npos) return put_stars(out, width);
     digits.clear();
-    for (char c : s.substr(0, e)) {
+    for (char c : std::string_view(s).substr(0, e)) {
       if (c != '.') digits += c;
     }
     digits.resize(static_cast<std::size_t>(decimals));
-    exponent = std::atoi(buffer + e + 1) + 1;
+    exponent = std::atoi(s.c_str() + e + 1) + 1;
   }
   char exponent_text[8];
   const int magnitude = std::abs(exponent);
@@ -94,21 +103,25 @@ void put_e(std::string& out, double value, int width, int decimals) {
   put_justified(out, negative, body, width);
 }
 
+namespace {
+
+// The fixed form of a G field: F(w-4) followed by four blanks.  A field too
+// narrow to hold any of it is all asterisks.
+void put_g_fixed(std::string& out, double value, int width, int decimals) {
+  if (width <= 4) return put_stars(out, width);
+  put_f(out, value, width - 4, std::max(decimals, 0));
+  out.append(4, ' ');
+}
+
+}  // namespace
+
 void put_g(std::string& out, double value, int width, int decimals) {
   const double magnitude = std::fabs(value);
-  if (magnitude == 0) {
-    put_f(out, value, width - 4, decimals - 1);
-    out.append(4, ' ');
-    return;
-  }
+  if (magnitude == 0) return put_g_fixed(out, value, width, decimals - 1);
   if (magnitude < 0.1) return put_e(out, value, width, decimals);
   double limit = 1;
   for (int i = 0; i <= decimals; ++i, limit *= 10) {
-    if (magnitude < limit) {
-      put_f(out, value, width - 4, decimals - i);
-      out.append(4, ' ');
-      return;
-    }
+    if (magnitude < limit) return put_g_fixed(out, value, width, decimals - i);
   }
   put_e(out, value, width, decimals);
 }
@@ -220,7 +233,8 @@ int get_f(std::string_view line, std::size_t& pos, int width, int decimals, floa
     value = negative ? -0.0f : 0.0f;
     return 0;
   }
-  const long scale = (point ? -fraction_digits : -decimals) + (exponent_negative ? -exponent : exponent);
+  const long scale =
+      (point ? -fraction_digits : -decimals) + (exponent_negative ? -exponent : exponent);
   const std::string decimal = digits + "e" + std::to_string(scale);
   const double magnitude = std::strtod(decimal.c_str(), nullptr);
   value = static_cast<float>(negative ? -magnitude : magnitude);

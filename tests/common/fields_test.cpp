@@ -53,10 +53,23 @@ TEST(RealOutput, FollowsTheFieldRules) {
       {'G', 10, 3, 0.1, " 0.100    "},
       {'G', 10, 3, 999.0, "  999.    "},
       {'G', 10, 3, -45.678, " -45.7    "},
+      // No room left for the fixed form; no decimals for zero.
+      {'G', 4, 1, 0.0, "****"},
+      {'G', 3, 1, 1.0, "***"},
+      {'G', 6, 0, 0.0, "0.    "},
   };
   for (const RealCase& c : cases) {
     EXPECT_EQ(edit(c), c.expected) << c.kind << c.width << "." << c.decimals << " of " << c.value;
   }
+}
+
+TEST(RealOutput, LongFieldsKeepEveryDigit) {
+  std::string out;
+  rec::put_f(out, 0.5, 600, 550);
+  EXPECT_EQ(out, std::string(48, ' ') + "0.5" + std::string(549, '0'));
+  out.clear();
+  rec::put_e(out, 0.5, 80, 70);
+  EXPECT_EQ(out, "    0.5" + std::string(69, '0') + "E+00");
 }
 
 TEST(IntegerAndTextOutput, FollowTheFieldRules) {

@@ -66,20 +66,20 @@ class LayoutWalker {
 
   // The next field item, performing what lies before it.  At the end of the
   // layout the record ends and the walk reverts.  Null when the layout has
-  // no field at all.
+  // no field at all, or none from the point where it reverts (the walk
+  // would never take another item).
   template <class Visitor>
   const EditItem* next_field(Visitor& visitor) {
     if (field_left_ > 0) {
       --field_left_;
       return &layout_.items[static_cast<std::size_t>(pc_ - 1)];
     }
-    for (;;) {
-      if (const EditItem* field = advance(visitor)) return field;
-      if (!layout_.has_field) return nullptr;
-      visitor.new_record();
-      pc_ = layout_.reversion;
-      depth_ = 0;
-    }
+    if (const EditItem* field = advance(visitor)) return field;
+    if (!layout_.has_field) return nullptr;
+    visitor.new_record();
+    pc_ = layout_.reversion;
+    depth_ = 0;
+    return advance(visitor);
   }
 
   // Performs the items up to the next field or the end of the layout.

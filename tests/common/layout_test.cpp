@@ -107,6 +107,8 @@ TEST(Layout, InMemoryReadEndsAtTheVariable) {
   EXPECT_EQ(rec::read("  1", "(I3)", rec::kErrEndAlt, a, b), -1);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(rec::read("  1", "(I3,Q)", rec::kErrEndAlt, a), 100);
+  // Reverting to a group without a field would never take the next item.
+  EXPECT_EQ(rec::read("  1", "(I3,(' '))", rec::kErrEndAlt, a, b), -1);
   EXPECT_EQ(rec::read("  1", "(A3)", rec::kErrEndAlt, a), 117);
 }
 

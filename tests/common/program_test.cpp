@@ -67,6 +67,10 @@ TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
       {{"fatal-format"}, "  12x\n",
        "fmt: read unexpected character\napparent state: unit 5 (unnamed)\nlast format: (I6)\n"
        "lately reading sequential formatted external IO\n"},
+      {{"fatal-reversion"}, "",
+       "fmt: error in format\napparent state: unit 6 (unnamed)\n"
+       "last format: (' ',A1,'[2;25H',30(' '))\n"
+       "lately writing sequential formatted external IO\n"},
       {{"fatal-internal"}, "",
        "startint: error in format\napparent state: internal I/O\nlast format: (I4,F8.Q)\n"
        "lately writing sequential formatted internal IO\n"},

@@ -25,7 +25,7 @@ FormattedWriter::FormattedWriter(int unit, std::string_view layout) {
 
 FormattedWriter::FormattedWriter(std::span<char> variable, std::string_view layout)
     : variable_(variable) {
-  statement_.emplace(detail::Transfer{-1, layout, false, true, {}});
+  statement_.emplace(detail::Transfer{-1, layout, false, true, {}, true});
   layout_ = &checked_layout(layout);
   if (!layout_->valid) detail::fatal(kErrFormat, "startint");
   walker_.emplace(*layout_);
@@ -132,7 +132,7 @@ FormattedReader::FormattedReader(int unit, std::string_view layout, Alt alt)
 
 FormattedReader::FormattedReader(std::string_view variable, std::string_view layout, Alt alt)
     : alt_(alt), line_(variable) {
-  statement_.emplace(detail::Transfer{-1, layout, true, true, {}});
+  statement_.emplace(detail::Transfer{-1, layout, true, true, {}, true});
   layout_ = &checked_layout(layout);
   if (layout_->valid) {
     walker_.emplace(*layout_);

@@ -46,11 +46,12 @@ int start_writing(Unit& unit);
 
 // What the fatal report tells about the transfer in progress.
 struct Transfer {
-  int unit = -1;  // -1: in-memory record
+  int unit = -1;
   std::string_view layout;
   bool reading = false;
   bool formatted = true;
   std::string_view opening;  // the file name an open is connecting
+  bool internal = false;     // an in-memory record
 };
 
 // Marks one statement: a second one starting before it ends is error 131.

@@ -102,13 +102,14 @@ void fatal(int status, const char* place) {
   }
   std::string report = std::string(place) + ": " + status_text(status) + "\n";
   if (g_started) {
-    const Unit* unit = unit_at(g_transfer.unit);
-    if (unit == nullptr) {
+    if (g_transfer.internal) {
       report += "apparent state: internal I/O\n";
     } else {
+      // A number outside 0..99 has no unit and so no file.
+      const Unit* unit = unit_at(g_transfer.unit);
       report += "apparent state: unit " + std::to_string(g_transfer.unit) + " ";
       const std::string_view opening = text_trimmed(g_transfer.opening);
-      if (unit->connected() && !unit->preconnected()) {
+      if (unit != nullptr && unit->connected() && !unit->preconnected()) {
         report += "named " + unit->name;
       } else if (!opening.empty()) {
         report += "named " + std::string(opening);
@@ -122,7 +123,7 @@ void fatal(int status, const char* place) {
     }
     report += std::string("lately ") + (g_transfer.reading ? "reading" : "writing") +
               " sequential " + (g_transfer.formatted ? "formatted" : "unformatted") + " " +
-              (unit == nullptr ? "internal" : "external") + " IO\n";
+              (g_transfer.internal ? "internal" : "external") + " IO\n";
   }
   write_stderr(report);
   close_and_abort();

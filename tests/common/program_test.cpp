@@ -67,6 +67,9 @@ TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
       {{"fatal-format"}, "  12x\n",
        "fmt: read unexpected character\napparent state: unit 5 (unnamed)\nlast format: (I6)\n"
        "lately reading sequential formatted external IO\n"},
+      {{"fatal-unit"}, "",
+       "startio: illegal unit number\napparent state: unit 100 (unnamed)\nlast format: (I2)\n"
+       "lately writing sequential formatted external IO\n"},
       {{"fatal-reversion"}, "",
        "fmt: error in format\napparent state: unit 6 (unnamed)\n"
        "last format: (' ',A1,'[2;25H',30(' '))\n"

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     std::int32_t value = 0;
     rec::read(5, "(I6)", rec::kEndAlt, value);
   }
+  if (what == "fatal-unit") rec::write(100, "(I2)", 1);
   if (what == "fatal-reversion") rec::write(6, "(' ',A1,'[2;25H',30(' '))", "a", "b");
   if (what == "fatal-internal") {
     rec::Text<8> text;

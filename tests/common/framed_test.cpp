@@ -74,6 +74,16 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
     EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, first, second), -1);
     rec::close(33);
   }
+
+  // The trailing length is not examined: a file cut inside it gives the
+  // record, then end of file.
+  TempDir::write("t.dat", bytes({0, 0, 0, 4, 0, 0, 0, 9, 0, 0}));
+  open_binary(33, "t.dat", OpenStatus::kOld);
+  std::int32_t nine = 0;
+  EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, nine), 0);
+  EXPECT_EQ(nine, 9);
+  EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, nine), -1);
+  rec::close(33);
 }
 
 TEST(FramedRecords, BackspaceReturnsToThePreviousRecord) {

@@ -33,10 +33,10 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args,
        {in.read_end, in.write_end, out.read_end, out.write_end, err.read_end, err.write_end}) {
     close(fd);
   }
-  // The programs keep an ignored interrupt ignored, and a test started in
-  // the background would pass its ignored ones on.
-  signal(SIGINT, SIG_DFL);
-  signal(SIGQUIT, SIG_DFL);
+  // The program starts with the default handling a terminal gives it: the
+  // test ignores SIGPIPE, a test started in the background ignores the
+  // interrupts, and the programs keep an ignored interrupt ignored.
+  for (int sig : {SIGINT, SIGQUIT, SIGPIPE}) signal(sig, SIG_DFL);
   if (chdir(directory.c_str()) != 0) _exit(127);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));

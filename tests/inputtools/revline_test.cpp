@@ -233,12 +233,24 @@ TEST(Revline, MissingOrUnreadableFile) {
   EXPECT_EQ(r.out, " Beamline Input_file (FOR001.DAT) not found.\n");
 }
 
-// A beam line of `groups` bends, each between drifts.
-std::string bend_groups(int groups) {
+// A beam line of `groups` bends, each between drifts, and `tail` drifts more.
+std::string bend_groups(int groups, int tail = 0) {
   std::string deck = lines({"/ARC/", "  1. 1.0 ;"});
   for (int i = 0; i < groups; ++i)
     deck += lines({"  3. 1.0 ;", "  2. 5.0 ;", "  4. 1.0 5.0 ;", "  2. 5.0 ;"});
+  for (int i = 0; i < tail; ++i) deck += "  3. 2.0 ;\n";
   return deck + lines({"  3. 1.0 ;", "SENTINEL"});
+}
+
+// The reversal of bend_groups(groups, tail).
+std::string reversed_groups(int groups, int tail) {
+  std::string reversed = lines({" /*PLOT*ARC/", " 1. 1.0 ;", " 3. 1.0 ;"});
+  for (int i = 0; i < tail; ++i) reversed += " 3. 2.0 ;\n";
+  for (int i = 0; i < groups; ++i) {
+    if (i > 0) reversed += " 3. 1.0 ;\n";
+    reversed += lines({" 20. -180.0 ;", " 2. 5.0 ;", " 4. 1.0 5.0 ;", " 2. 5.0 ;", " 20. 180.0 ;"});
+  }
+  return reversed + lines({" 3. 1.0 ;", " SENTINEL", " SENTINEL"});
 }
 
 TEST(Revline, TheBendPassMustReachTheEndOfTheLine) {
@@ -246,18 +258,17 @@ TEST(Revline, TheBendPassMustReachTheEndOfTheLine) {
   WorkDir dir;
   ProgramRun r = run_revline(dir, bend_groups(26), "y\n");
   EXPECT_EQ(r.out, kQuestion);
-  std::string reversed = lines({" /*PLOT*ARC/", " 1. 1.0 ;"});
-  for (int i = 0; i < 26; ++i) {
-    reversed += lines(
-        {" 3. 1.0 ;", " 20. -180.0 ;", " 2. 5.0 ;", " 4. 1.0 5.0 ;", " 2. 5.0 ;", " 20. 180.0 ;"});
-  }
-  EXPECT_EQ(dir.read("FOR001.DAT"), reversed + lines({" 3. 1.0 ;", " SENTINEL", " SENTINEL"}));
+  EXPECT_EQ(dir.read("FOR001.DAT"), reversed_groups(26, 0));
   // With 27 the last group would get no closing rotation card.
   const std::string deck = bend_groups(27);
   r = run_revline(dir, deck, "y\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, kQuestion + " Too many bend groups to reverse: FOR001.DAT not modified.\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), deck);
+  // Cards the pass does not reach are harmless when no rule would act on them.
+  r = run_revline(dir, bend_groups(27, 6), "y\n");
+  EXPECT_EQ(r.out, kQuestion);
+  EXPECT_EQ(dir.read("FOR001.DAT"), reversed_groups(27, 6));
 }
 
 TEST(Revline, RotationCardsFillingTheStoreEndTheRun) {

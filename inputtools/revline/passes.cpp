@@ -9,9 +9,11 @@ namespace {
 
 using inputtools::columns_are;
 
-// A rotation card that a former reversal wrote.
-bool is_rotation(const Card& card) {
-  return columns_are(card, 6, "180.") || columns_are(card, 6, "-180.");
+// Blanks a rotation card that a former reversal wrote; true when it did.
+bool blank_rotation(Card& card) {
+  if (!columns_are(card, 6, "180.") && !columns_are(card, 6, "-180.")) return false;
+  card = "";
+  return true;
 }
 
 // The saved bend-parameter cards, in the order they are inserted.
@@ -47,6 +49,28 @@ struct ParameterSlots {
   }
 };
 
+// One step of the bend pass on line q with the carry c; true when it
+// changed the lines.
+bool bend_step(CardLines& lines, int q, int& c) {
+  const std::string_view t0 = code_field(lines, q);
+  const std::string_view t1 = code_field(lines, q + 1);
+  const std::string_view t2 = code_field(lines, q + 2);
+  if (begins(t0, "2.") && t1 == "20.") return blank_rotation(line_at(lines, q + 1));
+  if (t0 == "20." && begins(t1, "2.")) return blank_rotation(line_at(lines, q));
+  if (t0 != "20." && begins(t1, "2.") && begins(t2, "4.")) {
+    insert_after(lines, q, " 20. 180.0 ;");
+    c = 1;
+    return true;
+  }
+  if (begins(t0, "4.") && begins(t1, "2.") && t2 != "20.") {
+    insert_after(lines, q + 1, " 20. -180.0 ;");
+    c = 1;
+    return true;
+  }
+  c = 0;
+  return false;
+}
+
 }  // namespace
 
 void clean_up(CardLines& lines, int h) {
@@ -65,30 +89,15 @@ void bend_pass(CardLines& lines, int h) {
   const int steps = static_cast<int>(lines.size()) - h + 50;
   int p = h + 1;
   int c = 0;
-  int q = p;
-  for (int step = 0; step < steps; ++step, ++p) {
-    q = p + c;
-    const std::string_view t0 = code_field(lines, q);
-    const std::string_view t1 = code_field(lines, q + 1);
-    const std::string_view t2 = code_field(lines, q + 2);
-    if (begins(t0, "2.") && t1 == "20.") {
-      if (is_rotation(line_at(lines, q + 1))) line_at(lines, q + 1) = "";
-    } else if (t0 == "20." && begins(t1, "2.")) {
-      if (is_rotation(line_at(lines, q))) line_at(lines, q) = "";
-    } else if (t0 != "20." && begins(t1, "2.") && begins(t2, "4.")) {
-      insert_after(lines, q, " 20. 180.0 ;");
-      c = 1;
-    } else if (begins(t0, "4.") && begins(t1, "2.") && t2 != "20.") {
-      insert_after(lines, q + 1, " 20. -180.0 ;");
-      c = 1;
-    } else {
-      c = 0;
+  for (int step = 0;; ++step, ++p) {
+    const int q = p + c;
+    // No rule acts on the last line or beyond it.
+    if (step >= steps && q >= static_cast<int>(lines.size())) return;
+    // The pass has a fixed number of steps; a step beyond them that would
+    // still change a card means the rest of the line stays unreversed.
+    if (bend_step(lines, q, c) && step >= steps) {
+      give_up("(' Too many bend groups to reverse: FOR001.DAT not modified.')");
     }
-  }
-  // The pass has a fixed number of steps; every card that can open a rule
-  // (all but the last) must have been examined.
-  if (q < static_cast<int>(lines.size()) - 1) {
-    give_up("(' Too many bend groups to reverse: FOR001.DAT not modified.')");
   }
 }
 

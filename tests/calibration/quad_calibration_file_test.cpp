@@ -1,11 +1,10 @@
 #include "calibration/quad_calibration_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
+
+#include "work_dir.h"
 
 namespace cal {
 namespace {
@@ -13,21 +12,9 @@ namespace {
 // Each test reads its own QUADS.CAL in a fresh directory.
 class QuadCalibrationFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/calibration_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    ASSERT_EQ(::chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override {
-    ASSERT_EQ(::chdir("/"), 0);
-    std::system(("rm -rf " + dir_).c_str());
-  }
-  static void write_file(const std::string& content) {
-    std::ofstream("QUADS.CAL", std::ios::binary) << content;
-  }
+  void write_file(const std::string& content) const { dir_.write("QUADS.CAL", content); }
 
-  std::string dir_;
+  suite_test::CurrentWorkDir dir_;
 };
 
 // One entry line: type, label, length (mm), aperture (0.1 mm), seven reals.

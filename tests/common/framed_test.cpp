@@ -1,14 +1,14 @@
 // Framed binary records and the unit operations, on real files.
 #include "common/framed.h"
-#include "common/formatted.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 
+#include "common/formatted.h"
 #include "common/units.h"
-#include "temp_dir.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -32,19 +32,19 @@ void open_binary(int unit, const char* name, OpenStatus status = OpenStatus::kUn
 }
 
 TEST(FramedRecords, WriteItemsBigEndianBetweenTwoLengths) {
-  TempDir dir;
+  suite_test::CurrentWorkDir dir;
   open_binary(30, "a.dat");
   rec::write_record(30, std::int32_t{7}, 1.5f, rec::Text<4>("AB"));
   rec::write_record(30);
   rec::close(30);
-  EXPECT_EQ(TempDir::read("a.dat"),
+  EXPECT_EQ(dir.read("a.dat"),
             bytes({0, 0, 0, 12, 0, 0, 0, 7, 0x3F, 0xC0, 0, 0, 'A', 'B', ' ', ' ', 0, 0, 0, 12}) +
                 std::string(8, '\0'));
 }
 
 TEST(FramedRecords, ShortReadsSkipTheRestOfTheRecord) {
-  TempDir dir;
-  TempDir::write("r.dat", record_of(std::string(456, 'x')) + record_of(bytes({0, 0, 0, 9})));
+  suite_test::CurrentWorkDir dir;
+  dir.write("r.dat", record_of(std::string(456, 'x')) + record_of(bytes({0, 0, 0, 9})));
   open_binary(31, "r.dat", OpenStatus::kOld);
   char prefix[64];
   EXPECT_EQ(rec::read_record(31, rec::kNoAlt, std::span<char>(prefix)), 0);
@@ -56,8 +56,8 @@ TEST(FramedRecords, ShortReadsSkipTheRestOfTheRecord) {
 }
 
 TEST(FramedRecords, ReportsOffEndAndTruncation) {
-  TempDir dir;
-  TempDir::write("r.dat", record_of(std::string(32, '\0')));
+  suite_test::CurrentWorkDir dir;
+  dir.write("r.dat", record_of(std::string(32, '\0')));
   open_binary(32, "r.dat", OpenStatus::kOld);
   std::int32_t words[12];
   EXPECT_EQ(rec::read_record(32, rec::kErrEndAlt, words), 110);
@@ -67,7 +67,7 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
   // never a large allocation.
   for (const std::string& broken :
        {bytes({0, 0, 1, 0, 1, 2, 3, 4}), bytes({0xFF, 0xFF, 0xFF, 0xF0, 1, 2, 3, 4}), bytes({0, 0})}) {
-    TempDir::write("t.dat", broken);
+    dir.write("t.dat", broken);
     open_binary(33, "t.dat", OpenStatus::kOld);
     std::int32_t first = 0;
     std::int32_t second = 0;
@@ -77,7 +77,7 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
 
   // The trailing length is not examined: a file cut inside it gives the
   // record, then end of file.
-  TempDir::write("t.dat", bytes({0, 0, 0, 4, 0, 0, 0, 9, 0, 0}));
+  dir.write("t.dat", bytes({0, 0, 0, 4, 0, 0, 0, 9, 0, 0}));
   open_binary(33, "t.dat", OpenStatus::kOld);
   std::int32_t nine = 0;
   EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, nine), 0);
@@ -87,7 +87,7 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
 }
 
 TEST(FramedRecords, BackspaceReturnsToThePreviousRecord) {
-  TempDir dir;
+  suite_test::CurrentWorkDir dir;
   open_binary(34, "b.dat");
   for (std::int32_t i = 1; i <= 3; ++i) rec::write_record(34, i);
   rec::rewind(34);
@@ -105,7 +105,7 @@ TEST(FramedRecords, BackspaceReturnsToThePreviousRecord) {
 }
 
 TEST(Units, OpenStatusesAndTheCuttingRule) {
-  TempDir dir;
+  suite_test::CurrentWorkDir dir;
   EXPECT_EQ(rec::open(35, "missing.dat", OpenStatus::kOld, Form::kUnformatted,
                       rec::Access::kSequential, rec::kErrAlt),
             ENOENT);
@@ -145,15 +145,15 @@ TEST(Units, OpenStatusesAndTheCuttingRule) {
 }
 
 TEST(Units, AUnitNeverOpenedGetsItsDefaultFile) {
-  TempDir dir;
+  suite_test::CurrentWorkDir dir;
   rec::write_record(38, std::int32_t{1});
   rec::close(38);
   EXPECT_EQ(std::filesystem::file_size("fort.38"), 12u);
 }
 
 TEST(Units, TextFilesLoseALastLineWithoutNewline) {
-  TempDir dir;
-  TempDir::write("t.txt", "first\nsecond");
+  suite_test::CurrentWorkDir dir;
+  dir.write("t.txt", "first\nsecond");
   ASSERT_EQ(rec::open(36, "t.txt", OpenStatus::kOld), 0);
   rec::Text<10> line;
   EXPECT_EQ(rec::read(36, "(A)", rec::kErrEndAlt, line), 0);
@@ -163,14 +163,14 @@ TEST(Units, TextFilesLoseALastLineWithoutNewline) {
 }
 
 TEST(Units, FormattedRecordsOnAFile) {
-  TempDir dir;
+  suite_test::CurrentWorkDir dir;
   ASSERT_EQ(rec::open(37, "f.txt", OpenStatus::kUnknown), 0);
   rec::write(37, "(4I6)", 1, 2, 3, 4, 5, 6);
   rec::write(37, "(I1,2(I2,I3))", 1, 2, 3, 4, 5, 6, 7);
   rec::write(37, "(' >Enter code or press HELP : ',$)");
   rec::write(37, "(A)", "x");
   rec::close(37);
-  EXPECT_EQ(TempDir::read("f.txt"),
+  EXPECT_EQ(dir.read("f.txt"),
             "     1     2     3     4\n     5     6\n"
             "1 2  3 4  5\n 6  7\n"
             " >Enter code or press HELP : x\n");

@@ -5,23 +5,22 @@
 #include <csignal>
 #include <filesystem>
 
-#include "run_program.h"
-#include "temp_dir.h"
+#include "work_dir.h"
 
 namespace {
 
 const std::string kProbe = std::string(SUITE_TEST_BIN_DIR) + "/record_probe";
 
-suite_test::ProgramRun probe(const TempDir& dir, std::vector<std::string> args,
+suite_test::ProgramRun probe(const suite_test::WorkDir& dir, std::vector<std::string> args,
                              const std::string& input = "") {
-  return suite_test::run_program(kProbe, args, dir.path().string(), input);
+  return dir.run(kProbe, input, args);
 }
 
 const std::string kLongFile = std::string(100, 'x');
 const std::string kShortRecord = std::string("\0\0\0\4ABCD\0\0\0\4", 12);
 
 TEST(ProgramEnd, StopsAndExits) {
-  TempDir dir;
+  suite_test::WorkDir dir;
   auto run = probe(dir, {"stop"});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.out + run.err, "");
@@ -33,7 +32,7 @@ TEST(ProgramEnd, StopsAndExits) {
 }
 
 TEST(ProgramEnd, MessagesBreakBeforeColumnEighty) {
-  TempDir dir;
+  suite_test::WorkDir dir;
   const auto run = probe(dir, {"messages", "abc"});
   EXPECT_EQ(run.out, " AB  CD\n"
                      " " + std::string(50, 'a') + "\n " + std::string(40, 'b') + "\n"
@@ -43,12 +42,12 @@ TEST(ProgramEnd, MessagesBreakBeforeColumnEighty) {
 }
 
 TEST(ProgramEnd, ShellCallDoesNotPushOutBufferedOutput) {
-  TempDir dir;
+  suite_test::WorkDir dir;
   EXPECT_EQ(probe(dir, {"shell"}).out, "from-shell\n before\n");
 }
 
 TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
-  TempDir dir;
+  suite_test::WorkDir dir;
   struct Case {
     std::vector<std::string> args;
     std::string input;
@@ -87,7 +86,7 @@ TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
 }
 
 TEST(ProgramEnd, RefusesALayoutOverTheSizeLimit) {
-  TempDir dir;
+  suite_test::WorkDir dir;
   const auto run = probe(dir, {"too-complicated"});
   EXPECT_EQ(run.err.substr(0, 26), "format too complicated:\n(I");
   EXPECT_EQ(run.signal, SIGABRT);
@@ -95,10 +94,10 @@ TEST(ProgramEnd, RefusesALayoutOverTheSizeLimit) {
 }
 
 TEST(ProgramEnd, CutsAWrittenFileHoweverTheProgramEnds) {
-  TempDir dir;
-  TempDir::write("data.dat", kLongFile);
+  suite_test::WorkDir dir;
+  dir.write("data.dat", kLongFile);
   probe(dir, {"cut-at-exit"});
-  EXPECT_EQ(TempDir::read("data.dat"), kShortRecord);
+  EXPECT_EQ(dir.read("data.dat"), kShortRecord);
 
   struct Case {
     int sig;
@@ -109,23 +108,23 @@ TEST(ProgramEnd, CutsAWrittenFileHoweverTheProgramEnds) {
                         {SIGTERM, "Killed\n", true},
                         {SIGQUIT, "Quit signal\n", false}};
   for (const Case& c : cases) {
-    TempDir::write("data.dat", kLongFile);
+    dir.write("data.dat", kLongFile);
     std::filesystem::remove(dir.path() / "ready");
-    const auto run = suite_test::run_program_and_signal(kProbe, {"signal"}, dir.path().string(),
-                                                        "ready", c.sig);
+    const auto ready = [&](const std::string&) { return dir.exists("ready"); };
+    const auto run = dir.run_until(kProbe, "", ready, c.sig, {"signal"});
     EXPECT_EQ(run.err, c.message);
     EXPECT_EQ(run.exit_status, c.exits ? 1 : -1) << c.message;
     EXPECT_EQ(run.signal, c.exits ? 0 : SIGABRT) << c.message;
-    EXPECT_EQ(TempDir::read("data.dat"), kShortRecord) << c.message;
+    EXPECT_EQ(dir.read("data.dat"), kShortRecord) << c.message;
   }
   const std::pair<int, const char*> raised[] = {
       {SIGTRAP, "Trace trap\n"}, {SIGABRT, "IOT Trap\n"}, {SIGFPE, "Floating Exception\n"}};
   for (const auto& [sig, message] : raised) {
-    TempDir::write("data.dat", kLongFile);
+    dir.write("data.dat", kLongFile);
     const auto run = probe(dir, {"raise", std::to_string(sig)});
     EXPECT_EQ(run.err, message);
     EXPECT_EQ(run.signal, SIGABRT);
-    EXPECT_EQ(TempDir::read("data.dat"), kShortRecord) << message;
+    EXPECT_EQ(dir.read("data.dat"), kShortRecord) << message;
   }
 }
 

@@ -10,8 +10,9 @@
 namespace {
 
 using inputtools_test::lines;
-using inputtools_test::RunResult;
-using inputtools_test::WorkDir;
+using inputtools_test::run_interrupted;
+using suite_test::ProgramRun;
+using suite_test::WorkDir;
 
 const std::string kPrompt = " >Enter code or press HELP : ";
 const std::string kArbitrary = "  Enter entire arbitrary line:           ";
@@ -44,7 +45,7 @@ const std::string kTransferDeck = lines({
     "SENTINEL",
 });
 
-RunResult run_fitedit(const WorkDir& dir, const std::string& deck, const std::string& input) {
+ProgramRun run_fitedit(const WorkDir& dir, const std::string& deck, const std::string& input) {
   dir.write("FOR001.DAT", deck);
   return dir.run("fitedit", input);
 }
@@ -60,9 +61,9 @@ TEST(Fitedit, BasicSequenceOnlyGetsFirstFitSequenceFromTheDialog) {
       "SENTINEL",
   });
   // "QUADRUPOLE" is cut to its first four characters.
-  const RunResult r = run_fitedit(dir, deck,
-                                  lines({"P", "1", "F1", "F2", "", "FX", "", "QF", "QUADRUPOLE", "",
-                                         "QD", "", " 16. 1. 0.0 ;", "", ""}));
+  const ProgramRun r = run_fitedit(dir, deck,
+                                   lines({"P", "1", "F1", "F2", "", "FX", "", "QF", "QUADRUPOLE",
+                                          "", "QD", "", " 16. 1. 0.0 ;", "", ""}));
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out,
             " Input_file contains only basic sequence,\n"
@@ -88,7 +89,7 @@ TEST(Fitedit, BasicSequenceOnlyGetsFirstFitSequenceFromTheDialog) {
 
 TEST(Fitedit, SwitchesListsAndMovesTheMarkerToTheLastActiveSequence) {
   WorkDir dir;
-  const RunResult r = run_fitedit(dir, kTransferDeck, lines({"S", "A4", "D2", "P4", "P3,2", ""}));
+  const ProgramRun r = run_fitedit(dir, kTransferDeck, lines({"S", "A4", "D2", "P4", "P3,2", ""}));
   EXPECT_EQ(r.exit_status, 0);
   const std::string status =
       lines({" Input_file contains  4 sequences.", " Deactivated Sequences are:  3, 4,"});
@@ -128,7 +129,7 @@ TEST(Fitedit, SwitchesListsAndMovesTheMarkerToTheLastActiveSequence) {
 
 TEST(Fitedit, AllSequencesDeactivatedPutsTheMarkerOnTheBasicSequence) {
   WorkDir dir;
-  const RunResult r = run_fitedit(dir, kTransferDeck, lines({"D2", ""}));
+  const ProgramRun r = run_fitedit(dir, kTransferDeck, lines({"D2", ""}));
   EXPECT_EQ(r.out,
             lines({" Input_file contains  4 sequences.", " Deactivated Sequences are:  3, 4,"}) +
                 kPrompt + " Sequence #  2 deactivated\n" + kPrompt +
@@ -173,7 +174,7 @@ TEST(Fitedit, RefusesCodesThatDoNotFit) {
                      : answer) +
                 "\n";
   }
-  const RunResult r = run_fitedit(dir, kTransferDeck, input + "\n");
+  const ProgramRun r = run_fitedit(dir, kTransferDeck, input + "\n");
   EXPECT_EQ(r.out, expected + kPrompt +
                        lines({" Deactivated Sequences are:  3, 4,", " FOR001.DAT modified."}));
   // Nothing was changed but the marker, now on the last active sequence.
@@ -184,7 +185,7 @@ TEST(Fitedit, RefusesCodesThatDoNotFit) {
 
 TEST(Fitedit, HelpListsTheCodes) {
   WorkDir dir;
-  const RunResult r = run_fitedit(dir, kTransferDeck, lines({"help", ""}));
+  const ProgramRun r = run_fitedit(dir, kTransferDeck, lines({"help", ""}));
   const std::string help = lines({
       "  Input codes are:",
       "  Entering:  1         Insert first fit_sequence if none found yet",
@@ -222,9 +223,9 @@ std::string card_line(int number, int n) {
 
 TEST(Fitedit, WindowsDeletionsAndInsertions) {
   WorkDir dir;
-  const RunResult r = run_fitedit(dir, long_fit_deck(),
-                                  lines({"P2,8", "P2,14", "2,-3:5", "2,-3:1", "2,0",
-                                         " 16. 1. 0.1 ;", " 16. 2. 0.2 ;", "", "-2", ""}));
+  const ProgramRun r = run_fitedit(dir, long_fit_deck(),
+                                   lines({"P2,8", "P2,14", "2,-3:5", "2,-3:1", "2,0",
+                                          " 16. 1. 0.1 ;", " 16. 2. 0.2 ;", "", "-2", ""}));
   std::string expected = " Input_file contains  2 sequences.\n All Fit-Sequences are activated.\n";
   const std::string heading = " *** Sequence #  2 ***\n";
   // P2,8: lines 3 to 13 around line 8.
@@ -259,7 +260,7 @@ TEST(Fitedit, ElevenLinesListWholeTwelveShowEleven) {
     std::string deck = lines({"/T/", "  1. 1.0 ;", "SENTINEL", " -1"});
     for (int i = 1; i <= cards; ++i) deck += "  10.0 /C0" + std::to_string(i % 10) + "/ ;\n";
     deck += lines({"SENTINEL", "SENTINEL"});
-    const RunResult r = run_fitedit(dir, deck, lines({"P2,1", ""}));
+    const ProgramRun r = run_fitedit(dir, deck, lines({"P2,1", ""}));
     const std::size_t start = r.out.find(kPrompt) + kPrompt.size();
     const std::string listing = r.out.substr(start, r.out.rfind(kPrompt) - start);
     const int total = cards + 2;
@@ -282,7 +283,7 @@ TEST(Fitedit, NumberWidthGrowsAtLineHundredForTheRestOfTheListing) {
   std::string deck = lines({"/T/", "  1. 1.0 ;", "SENTINEL", " -1"});
   for (int i = 2; i <= 119; ++i) deck += " 16. 3. 0.0 ;\n";
   deck += lines({"SENTINEL", " -1", "SENTINEL", "SENTINEL"});
-  const RunResult r = run_fitedit(dir, deck, lines({"P", "P3", "P2,100", ""}));
+  const ProgramRun r = run_fitedit(dir, deck, lines({"P", "P3", "P2,100", ""}));
   std::string whole = " *** Sequence #  2 ***\n" + numbered(1, 2, " -1");
   for (int n = 2; n <= 119; ++n) whole += numbered(n, n >= 100 ? 3 : 2, " 16. 3. 0.0 ;");
   whole += numbered(120, 3, "SENTINEL") + " *** Sequence #  3 ***\n" + numbered(1, 3, " -1") +
@@ -316,7 +317,7 @@ TEST(Fitedit, WriteBackRules) {
       "SENTINEL",
       "lines after the last SENTINEL card",
   });
-  const RunResult r = run_fitedit(dir, deck, lines({"P2", "2,0", " /NEW TITLE/", "", ""}));
+  const ProgramRun r = run_fitedit(dir, deck, lines({"P2", "2,0", " /NEW TITLE/", "", ""}));
   EXPECT_EQ(r.exit_status, 0);
   const std::string& card2 = slash80;
   const std::string summary = " All Fit-Sequences are activated.\n";
@@ -342,7 +343,7 @@ TEST(Fitedit, MarkerInsideATitleReachingColumn80) {
   WorkDir dir;
   const std::string title = "/" + std::string(78, 'T') + "/";
   const std::string deck = lines({title, "  1. 1.0 ;", "SENTINEL", "SENTINEL"});
-  const RunResult r = run_fitedit(dir, deck, "\n");
+  const ProgramRun r = run_fitedit(dir, deck, "\n");
   EXPECT_EQ(r.out, " Input_file contains only basic sequence,\n No fit_sequence found\n" + kPrompt +
                        " FOR001.DAT modified.\n");
   // The last six columns are lost; column 80 then holds text and becomes "/".
@@ -366,7 +367,7 @@ TEST(Fitedit, LoadFailuresStopAndLeaveTheFile) {
   };
   for (const auto& c : cases) {
     WorkDir dir;
-    const RunResult r = run_fitedit(dir, c.deck, "\n");
+    const ProgramRun r = run_fitedit(dir, c.deck, "\n");
     EXPECT_EQ(r.exit_status, 0) << c.name;
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(dir.read("FOR001.DAT"), c.deck) << c.name;
@@ -388,11 +389,11 @@ TEST(Fitedit, LoadFailuresStopAndLeaveTheFile) {
 
 TEST(Fitedit, MissingOrUnreadableFile) {
   WorkDir dir;
-  RunResult r = dir.run("fitedit", "\n");
+  ProgramRun r = dir.run("fitedit", "\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline input_file (FOR001.DAT) not found.\n");
   EXPECT_EQ(dir.listing(), "");
-  ASSERT_EQ(::mkdir((dir.path() + "/FOR001.DAT").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir.file("FOR001.DAT").c_str(), 0755), 0);
   r = dir.run("fitedit", "\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline input_file (FOR001.DAT) not found.\n");
@@ -400,7 +401,7 @@ TEST(Fitedit, MissingOrUnreadableFile) {
 
 TEST(Fitedit, EndOfInputLeavesTheFileAsItWas) {
   WorkDir dir;
-  const RunResult r = run_fitedit(dir, kTransferDeck, lines({"D2", "-3", "2,1", " 16. 1. 0.0 ;"}));
+  const ProgramRun r = run_fitedit(dir, kTransferDeck, lines({"D2", "-3", "2,1", " 16. 1. 0.0 ;"}));
   EXPECT_NE(r.exit_status, 0);
   EXPECT_NE(r.err.find("end of file"), std::string::npos);
   EXPECT_EQ(dir.read("FOR001.DAT"), kTransferDeck);
@@ -411,7 +412,7 @@ TEST(Fitedit, InterruptLeavesTheFileAsItWas) {
   WorkDir dir;
   dir.write("FOR001.DAT", kTransferDeck);
   // Interrupted at the prompt after two edits.
-  const RunResult r = dir.run_interrupted("fitedit", lines({"D2", "-3"}), kPrompt, 3);
+  const ProgramRun r = run_interrupted(dir, "fitedit", lines({"D2", "-3"}), kPrompt, 3);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.err, "Interrupt\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), kTransferDeck);
@@ -421,9 +422,9 @@ TEST(Fitedit, InterruptLeavesTheFileAsItWas) {
 TEST(Fitedit, RewriteKeepsPermissionsAndLeavesNoOtherFile) {
   WorkDir dir;
   dir.write("FOR001.DAT", kTransferDeck);
-  const std::string path = dir.path() + "/FOR001.DAT";
+  const std::string path = dir.file("FOR001.DAT");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  const RunResult r = dir.run("fitedit", "\n");
+  const ProgramRun r = dir.run("fitedit", "\n");
   EXPECT_EQ(r.exit_status, 0);
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
@@ -442,7 +443,7 @@ std::string full_deck() {
 TEST(Fitedit, LimitsGiveAMessageAndTheNextPrompt) {
   WorkDir dir;
   std::string input = lines({"2,1", " 16. 4. 0.0 ;", "1", "", "", "", "", "", ""});
-  const RunResult r = run_fitedit(dir, full_deck(), input + lines({"2,-2", ""}));
+  const ProgramRun r = run_fitedit(dir, full_deck(), input + lines({"2,-2", ""}));
   const std::string status =
       " Input_file contains  2 sequences.\n All Fit-Sequences are activated.\n";
   EXPECT_EQ(r.out.substr(0, status.size()), status);
@@ -477,7 +478,7 @@ TEST(Fitedit, TooManyLabelsOrLinesInsertNoSequence) {
   };
   for (const auto& c : cases) {
     WorkDir dir;
-    const RunResult r = run_fitedit(dir, kTransferDeck, c.input + "\n");
+    const ProgramRun r = run_fitedit(dir, kTransferDeck, c.input + "\n");
     const std::string end =
         c.message + kPrompt + " Deactivated Sequences are:  3, 4,\n FOR001.DAT modified.\n";
     EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end);
@@ -501,7 +502,7 @@ TEST(Fitedit, NineteenSequencesTakeNoNewOne) {
   std::string deck = lines({"/T/", "SENTINEL"});
   for (int i = 0; i < 18; ++i) deck += lines({" -1", "SENTINEL"});
   deck += "SENTINEL\n";
-  const RunResult r = run_fitedit(dir, deck, lines({"2", ""}));
+  const ProgramRun r = run_fitedit(dir, deck, lines({"2", ""}));
   EXPECT_NE(r.out.find(kPrompt + " Input_file holds 19 sequences: no sequence inserted.\n" +
                        kPrompt + " FOR001.DAT modified.\n"),
             std::string::npos);

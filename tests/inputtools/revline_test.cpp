@@ -10,8 +10,9 @@
 namespace {
 
 using inputtools_test::lines;
-using inputtools_test::RunResult;
-using inputtools_test::WorkDir;
+using inputtools_test::run_interrupted;
+using suite_test::ProgramRun;
+using suite_test::WorkDir;
 
 const std::string kQuestion =
     lines({" ==>> Beamline will be reversed <<==", " All fit sequences will be deleted.",
@@ -19,7 +20,7 @@ const std::string kQuestion =
            " Caution: Not all features may be treated correctly!"}) +
     " Modify FOR001.DAT [Y/N] ? ";
 
-RunResult run_revline(const WorkDir& dir, const std::string& deck, const std::string& input) {
+ProgramRun run_revline(const WorkDir& dir, const std::string& deck, const std::string& input) {
   dir.write("FOR001.DAT", deck);
   return dir.run("revline", input);
 }
@@ -63,7 +64,7 @@ TEST(Revline, ReversesASpectrometerArm) {
       "SENTINEL",
       "SENTINEL",
   });
-  const RunResult r = run_revline(dir, deck, "y\n");
+  const ProgramRun r = run_revline(dir, deck, "y\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, kQuestion);
   EXPECT_EQ(r.err, "");
@@ -150,7 +151,7 @@ const std::string kSectorReversed = lines({
 
 TEST(Revline, RunningTwiceRemovesTheRotationCardsOfTheFirstRun) {
   WorkDir dir;
-  RunResult r = run_revline(dir, kSector, "Y\n");
+  ProgramRun r = run_revline(dir, kSector, "Y\n");
   EXPECT_EQ(r.out, kQuestion);
   EXPECT_EQ(dir.read("FOR001.DAT"), kSectorReversed);
   r = dir.run("revline", "\n");  // an empty answer goes on as well
@@ -169,7 +170,7 @@ TEST(Revline, RunningTwiceRemovesTheRotationCardsOfTheFirstRun) {
 TEST(Revline, DecliningOrEndingEarlyLeavesTheFile) {
   for (const char* input : {"N\n", "n\n", "no thanks\n", ""}) {
     WorkDir dir;
-    const RunResult r = run_revline(dir, kSector, input);
+    const ProgramRun r = run_revline(dir, kSector, input);
     EXPECT_EQ(r.out, kQuestion) << input;
     EXPECT_EQ(dir.read("FOR001.DAT"), kSector) << input;
     EXPECT_EQ(dir.listing(), "FOR001.DAT\n") << input;
@@ -182,7 +183,7 @@ TEST(Revline, DecliningOrEndingEarlyLeavesTheFile) {
 TEST(Revline, InterruptAtTheQuestionLeavesTheFile) {
   WorkDir dir;
   dir.write("FOR001.DAT", kSector);
-  const RunResult r = dir.run_interrupted("revline", "", "[Y/N] ? ", 1);
+  const ProgramRun r = run_interrupted(dir, "revline", "", "[Y/N] ? ", 1);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.out, kQuestion);
   EXPECT_EQ(r.err, "Interrupt\n");
@@ -212,7 +213,7 @@ TEST(Revline, FailuresEndWithStatusZeroAndTheFileUnchanged) {
   };
   for (const auto& c : cases) {
     WorkDir dir;
-    const RunResult r = run_revline(dir, c.deck, "y\n");
+    const ProgramRun r = run_revline(dir, c.deck, "y\n");
     EXPECT_EQ(r.exit_status, 0) << c.name;
     EXPECT_EQ(r.out, c.out) << c.name;
     EXPECT_EQ(dir.read("FOR001.DAT"), c.deck) << c.name;
@@ -222,41 +223,52 @@ TEST(Revline, FailuresEndWithStatusZeroAndTheFileUnchanged) {
 
 TEST(Revline, MissingOrUnreadableFile) {
   WorkDir dir;
-  RunResult r = dir.run("revline", "y\n");
+  ProgramRun r = dir.run("revline", "y\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline Input_file (FOR001.DAT) not found.\n");
   EXPECT_EQ(dir.listing(), "");
-  ASSERT_EQ(::mkdir((dir.path() + "/FOR001.DAT").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir.file("FOR001.DAT").c_str(), 0755), 0);
   r = dir.run("revline", "y\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline Input_file (FOR001.DAT) not found.\n");
 }
 
-// A beam line of `groups` bends, each between drifts.
-std::string bend_groups(int groups) {
+// A beam line of `groups` bends, each between drifts, and `tail` drifts more.
+std::string bend_groups(int groups, int tail = 0) {
   std::string deck = lines({"/ARC/", "  1. 1.0 ;"});
   for (int i = 0; i < groups; ++i)
     deck += lines({"  3. 1.0 ;", "  2. 5.0 ;", "  4. 1.0 5.0 ;", "  2. 5.0 ;"});
+  for (int i = 0; i < tail; ++i) deck += "  3. 2.0 ;\n";
   return deck + lines({"  3. 1.0 ;", "SENTINEL"});
+}
+
+// The reversal of bend_groups(groups, tail).
+std::string reversed_groups(int groups, int tail) {
+  std::string reversed = lines({" /*PLOT*ARC/", " 1. 1.0 ;", " 3. 1.0 ;"});
+  for (int i = 0; i < tail; ++i) reversed += " 3. 2.0 ;\n";
+  for (int i = 0; i < groups; ++i) {
+    if (i > 0) reversed += " 3. 1.0 ;\n";
+    reversed += lines({" 20. -180.0 ;", " 2. 5.0 ;", " 4. 1.0 5.0 ;", " 2. 5.0 ;", " 20. 180.0 ;"});
+  }
+  return reversed + lines({" 3. 1.0 ;", " SENTINEL", " SENTINEL"});
 }
 
 TEST(Revline, TheBendPassMustReachTheEndOfTheLine) {
   // The pass has 50 steps to spare; here they cover 26 groups.
   WorkDir dir;
-  RunResult r = run_revline(dir, bend_groups(26), "y\n");
+  ProgramRun r = run_revline(dir, bend_groups(26), "y\n");
   EXPECT_EQ(r.out, kQuestion);
-  std::string reversed = lines({" /*PLOT*ARC/", " 1. 1.0 ;"});
-  for (int i = 0; i < 26; ++i) {
-    reversed += lines(
-        {" 3. 1.0 ;", " 20. -180.0 ;", " 2. 5.0 ;", " 4. 1.0 5.0 ;", " 2. 5.0 ;", " 20. 180.0 ;"});
-  }
-  EXPECT_EQ(dir.read("FOR001.DAT"), reversed + lines({" 3. 1.0 ;", " SENTINEL", " SENTINEL"}));
+  EXPECT_EQ(dir.read("FOR001.DAT"), reversed_groups(26, 0));
   // With 27 the last group would get no closing rotation card.
   const std::string deck = bend_groups(27);
   r = run_revline(dir, deck, "y\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, kQuestion + " Too many bend groups to reverse: FOR001.DAT not modified.\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), deck);
+  // Cards the pass does not reach are harmless when no rule would act on them.
+  r = run_revline(dir, bend_groups(27, 6), "y\n");
+  EXPECT_EQ(r.out, kQuestion);
+  EXPECT_EQ(dir.read("FOR001.DAT"), reversed_groups(27, 6));
 }
 
 TEST(Revline, RotationCardsFillingTheStoreEndTheRun) {
@@ -264,7 +276,7 @@ TEST(Revline, RotationCardsFillingTheStoreEndTheRun) {
   std::string deck = lines({"/FULL/", "  1. 1.0 ;", "  2. 5.0 ;", "  4. 1.0 5.0 ;", "  2. 5.0 ;"});
   for (int i = 0; i < 995; ++i) deck += "  3. 1.0 ;\n";
   deck += "SENTINEL\n";
-  const RunResult r = run_revline(dir, deck, "y\n");
+  const ProgramRun r = run_revline(dir, deck, "y\n");
   EXPECT_EQ(r.out,
             kQuestion + " Beamline too long (more than 1000 cards): FOR001.DAT not modified.\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), deck);
@@ -311,7 +323,7 @@ TEST(Revline, SmallRules) {
   };
   for (const auto& c : cases) {
     WorkDir dir;
-    const RunResult r = run_revline(dir, c.deck, "y\n");
+    const ProgramRun r = run_revline(dir, c.deck, "y\n");
     EXPECT_EQ(r.out, kQuestion) << c.name;
     EXPECT_EQ(dir.read("FOR001.DAT"), c.after) << c.name;
   }

@@ -50,16 +50,16 @@ class DisplayEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     write_plot_title(dir_, kTitle);
-    dir_.put("FOR004.DAT", kDisplayFile);
+    dir_.write("FOR004.DAT", kDisplayFile);
   }
-  Outcome tablist(const std::string& input) { return run(dir_, "tablist", input); }
+  suite_test::ProgramRun tablist(const std::string& input) { return dir_.run("tablist", input); }
   struct stat file_status() const {
     struct stat s {};
     ::stat((dir_.path() / "FOR004.DAT").c_str(), &s);
     return s;
   }
 
-  RunDir dir_;
+  suite_test::WorkDir dir_;
 };
 
 TEST_F(DisplayEditorTest, AcceptedLineChangesTheLastEntryAndListsAgain) {
@@ -75,18 +75,18 @@ TEST_F(DisplayEditorTest, AcceptedLineChangesTheLastEntryAndListsAgain) {
       "YMPL           10.00\n"
       "YTIT          730.00\n"
       "ZMIN            0.00\n";
-  const Outcome r = tablist("d\nZMIN,\n\n");
+  const suite_test::ProgramRun r = tablist("d\nZMIN,\n\n");
   EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "\n" + rows_before + editor_header() +
                        value_field() + " " + esc("[0J") + "\n" + rows_after + editor_header() +
                        value_field() + clear_message() + title_row(kTitle) + keyword_prompt() +
                        keyword_field() + exit_record());
-  EXPECT_EQ(dir_.file("FOR004.DAT"), rows_after);
+  EXPECT_EQ(dir_.read("FOR004.DAT"), rows_after);
 }
 
 TEST_F(DisplayEditorTest, ValuesAreReadWithOneImpliedDecimal) {
   // -2e1 takes the implied decimal in its mantissa: -0.2e1.
   tablist("d\nymPL,12.5\nYTIT,730\nxmpl,  730.\nZMIN,-2e1\n");
-  EXPECT_EQ(dir_.file("FOR004.DAT"),
+  EXPECT_EQ(dir_.read("FOR004.DAT"),
             "ZMIN            1.00\n"
             "XMPL          730.00\n"
             "YMPL           12.50\n"
@@ -97,7 +97,7 @@ TEST_F(DisplayEditorTest, ValuesAreReadWithOneImpliedDecimal) {
 TEST_F(DisplayEditorTest, RejectedLinesLeaveTheFileAsItWas) {
   ::chmod((dir_.path() / "FOR004.DAT").c_str(), 0640);
   const struct stat before = file_status();
-  const Outcome r = tablist(
+  const suite_test::ProgramRun r = tablist(
       "d\n"
       "ZMIN 5\n"            // no comma
       "YDISPX,1\n"          // comma in column 7
@@ -115,7 +115,7 @@ TEST_F(DisplayEditorTest, RejectedLinesLeaveTheFileAsItWas) {
                        keyword_not_found() + value_field() + keyword_not_found() + value_field() +
                        wrong_format() + value_field() + wrong_format() + value_field() +
                        title_row(kTitle) + keyword_prompt() + keyword_field() + exit_record());
-  EXPECT_EQ(dir_.file("FOR004.DAT"), kDisplayFile);
+  EXPECT_EQ(dir_.read("FOR004.DAT"), kDisplayFile);
   const struct stat after = file_status();
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
@@ -125,7 +125,7 @@ TEST_F(DisplayEditorTest, RewriteReplacesTheFileWithItsPermissions) {
   ::chmod((dir_.path() / "FOR004.DAT").c_str(), 0640);
   // The end of the input leaves the editor like an empty line.
   tablist("d\nYTIT,700.\n");
-  EXPECT_EQ(dir_.file("FOR004.DAT"),
+  EXPECT_EQ(dir_.read("FOR004.DAT"),
             "ZMIN            1.00\n"
             "XMPL           10.13\n"
             "YMPL           10.00\n"
@@ -137,26 +137,26 @@ TEST_F(DisplayEditorTest, RewriteReplacesTheFileWithItsPermissions) {
 
 TEST_F(DisplayEditorTest, PrintAndFileModeListWithoutEditor) {
   write_print_stand_in(dir_);
-  const Outcome r = tablist("fi\nd\nZMIN,3\n");
+  const suite_test::ProgramRun r = tablist("fi\nd\nZMIN,3\n");
   const std::string tail = keyword_field() +
                            " DISPLAY.DAT data_file generated.                    \n" +
                            keyword_field() + no_match() + keyword_field() + exit_record();
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
-  EXPECT_EQ(dir_.file("DISPLAY.DAT"), "\n RUN 8" + std::string(74, ' ') + "\n\n\n" +
+  EXPECT_EQ(dir_.read("DISPLAY.DAT"), "\n RUN 8" + std::string(74, ' ') + "\n\n\n" +
                                           "\n  DISPLAY PARAMETERS\n\n" +
                                           "ZMIN            1.00\n"
                                           "XMPL           10.13\n"
                                           "YMPL           10.00\n"
                                           "YTIT          730.00\n"
                                           "ZMIN            5.00\n");
-  EXPECT_EQ(dir_.file("FOR004.DAT"), kDisplayFile);
+  EXPECT_EQ(dir_.read("FOR004.DAT"), kDisplayFile);
 }
 
 TEST_F(DisplayEditorTest, UnreadableLineEndsTheProgram) {
-  dir_.put("FOR004.DAT", "ZMIN      abc\n");
-  const Outcome r = tablist("d\n");
+  dir_.write("FOR004.DAT", "ZMIN      abc\n");
+  const suite_test::ProgramRun r = tablist("d\n");
   EXPECT_EQ(r.out, screen_start() + " FOR004.DAT (Display data) not found.\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status(), 0);
 }
 
 }  // namespace

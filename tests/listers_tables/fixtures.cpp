@@ -1,12 +1,5 @@
 #include "tests/listers_tables/fixtures.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 #include "common/record.h"
 #include "plotfiles/fit_table_file.h"
 #include "plotfiles/floor_coordinate_file.h"
@@ -17,61 +10,17 @@ namespace {
 
 // Writes one file of the run through its unit, in the run directory.
 template <class Write>
-void write_unit_file(const RunDir& dir, int unit, std::string_view name, rec::Form form,
-                     Write write) {
-  const std::string path = (dir.path() / name).string();
-  rec::open(unit, path, rec::OpenStatus::kUnknown, form);
+void write_unit_file(const suite_test::WorkDir& dir, int unit, std::string_view name,
+                     rec::Form form, Write write) {
+  rec::open(unit, dir.file(name), rec::OpenStatus::kUnknown, form);
   rec::rewind(unit);
   write();
   rec::close(unit);
 }
 
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
 }  // namespace
 
-RunDir::RunDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "listers-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-}
-
-RunDir::~RunDir() {
-  std::filesystem::remove_all(path_);
-}
-
-std::string RunDir::file(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void RunDir::put(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ / name, std::ios::binary) << bytes;
-}
-
-bool RunDir::exists(const std::string& name) const {
-  return std::filesystem::exists(path_ / name);
-}
-
-Outcome run(const RunDir& dir, const std::string& program, const std::string& input,
-            const std::vector<std::string>& args) {
-  dir.put("stdin.txt", input);
-  std::string command = "cd " + quoted(dir.path().string()) + " && " +
-                        quoted(std::string(SUITE_BIN_DIR) + "/" + program);
-  for (const std::string& a : args) command += " " + quoted(a);
-  command += " < stdin.txt > stdout.txt 2> stderr.txt";
-  const int status = std::system(command.c_str());
-  Outcome r;
-  r.out = dir.file("stdout.txt");
-  r.err = dir.file("stderr.txt");
-  if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-  return r;
-}
-
-void write_plot_title(const RunDir& dir, std::string_view title) {
+void write_plot_title(const suite_test::WorkDir& dir, std::string_view title) {
   write_unit_file(dir, plotfiles::kPlotLabelUnit, plotfiles::kPlotLabelFileName,
                   rec::Form::kFormatted, [&] {
                     plotfiles::write_plot_text_line(plotfiles::kPlotLabelUnit, " Zmin=  0.00 m");
@@ -81,19 +30,20 @@ void write_plot_title(const RunDir& dir, std::string_view title) {
                   });
 }
 
-void write_start_beam(const RunDir& dir, const plotfiles::StartBeamRecord& beam) {
+void write_start_beam(const suite_test::WorkDir& dir, const plotfiles::StartBeamRecord& beam) {
   write_unit_file(dir, plotfiles::kStartBeamUnit, plotfiles::kStartBeamFileName,
                   rec::Form::kUnformatted,
                   [&] { plotfiles::write_start_beam_record(plotfiles::kStartBeamUnit, beam); });
 }
 
-void write_start_beam_bytes(const RunDir& dir, const std::string& payload) {
+void write_start_beam_bytes(const suite_test::WorkDir& dir, const std::string& payload) {
   write_unit_file(dir, plotfiles::kStartBeamUnit, plotfiles::kStartBeamFileName,
                   rec::Form::kUnformatted,
                   [&] { rec::write_record(plotfiles::kStartBeamUnit, std::string_view(payload)); });
 }
 
-void write_magnets(const RunDir& dir, const std::vector<plotfiles::MagnetTableRecord>& magnets) {
+void write_magnets(const suite_test::WorkDir& dir,
+                   const std::vector<plotfiles::MagnetTableRecord>& magnets) {
   write_unit_file(dir, plotfiles::kMagnetTableUnit, plotfiles::kMagnetTableFileName,
                   rec::Form::kUnformatted, [&] {
                     for (const auto& m : magnets) {
@@ -102,7 +52,8 @@ void write_magnets(const RunDir& dir, const std::vector<plotfiles::MagnetTableRe
                   });
 }
 
-void write_beamline(const RunDir& dir, const std::vector<plotfiles::BeamlineTableRecord>& rows) {
+void write_beamline(const suite_test::WorkDir& dir,
+                    const std::vector<plotfiles::BeamlineTableRecord>& rows) {
   write_unit_file(dir, plotfiles::kBeamlineTableUnit, plotfiles::kBeamlineTableFileName,
                   rec::Form::kUnformatted, [&] {
                     for (const auto& r : rows) {
@@ -111,7 +62,8 @@ void write_beamline(const RunDir& dir, const std::vector<plotfiles::BeamlineTabl
                   });
 }
 
-void write_shifts(const RunDir& dir, const std::vector<plotfiles::ShiftTableRecord>& rows) {
+void write_shifts(const suite_test::WorkDir& dir,
+                  const std::vector<plotfiles::ShiftTableRecord>& rows) {
   write_unit_file(dir, plotfiles::kShiftTableUnit, plotfiles::kShiftTableFileName,
                   rec::Form::kUnformatted, [&] {
                     for (const auto& r : rows) {
@@ -120,7 +72,7 @@ void write_shifts(const RunDir& dir, const std::vector<plotfiles::ShiftTableReco
                   });
 }
 
-void write_fits(const RunDir& dir, const std::vector<FitRecord>& records,
+void write_fits(const suite_test::WorkDir& dir, const std::vector<FitRecord>& records,
                 const std::vector<std::string>& labels, const std::vector<int>& irem,
                 const std::vector<int>& fail) {
   write_unit_file(dir, plotfiles::kFitTableUnit, plotfiles::kFitTableFileName,
@@ -149,7 +101,8 @@ void write_fits(const RunDir& dir, const std::vector<FitRecord>& records,
       [&] { plotfiles::write_element_table_file(plotfiles::kElementTableUnit, table); });
 }
 
-void write_floor_coordinates(const RunDir& dir, const std::vector<std::string>& lines) {
+void write_floor_coordinates(const suite_test::WorkDir& dir,
+                             const std::vector<std::string>& lines) {
   write_unit_file(dir, plotfiles::kFloorCoordinateUnit, plotfiles::kFloorCoordinateFileName,
                   rec::Form::kFormatted, [&] {
                     for (const std::string& l : lines) {
@@ -158,13 +111,12 @@ void write_floor_coordinates(const RunDir& dir, const std::vector<std::string>& 
                   });
 }
 
-void write_print_stand_in(const RunDir& dir) {
-  dir.put("print",
-          "#!/bin/sh\n"
-          "echo \"$*\" >> print.log\n"
-          "n=$(wc -l < print.log)\n"
-          "cp \"$2\" \"printed.$n\"\n");
-  std::filesystem::permissions(dir.path() / "print", std::filesystem::perms::owner_all);
+void write_print_stand_in(const suite_test::WorkDir& dir) {
+  dir.write_script("print",
+                   "#!/bin/sh\n"
+                   "echo \"$*\" >> print.log\n"
+                   "n=$(wc -l < print.log)\n"
+                   "cp \"$2\" \"printed.$n\"\n");
 }
 
 plotfiles::MagnetTableRecord magnet(std::string_view titel, std::string_view label, float leng,

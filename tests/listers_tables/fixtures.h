@@ -1,9 +1,7 @@
-// Program tests of the table listers: a fresh working directory with the
-// run's files, written by the file definitions, and a run of a lister with
-// its standard input from a text.
+// Program tests of the table listers: the run's files, written in a work
+// directory by the file definitions, and the screen records they expect.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,55 +11,33 @@
 #include "plotfiles/magnet_table_file.h"
 #include "plotfiles/shift_table_file.h"
 #include "plotfiles/start_beam_file.h"
+#include "work_dir.h"
 
 namespace listers_test {
 
-class RunDir {
- public:
-  RunDir();
-  ~RunDir();
-  RunDir(const RunDir&) = delete;
-  RunDir& operator=(const RunDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(const std::string& name) const;
-  void put(const std::string& name, const std::string& bytes) const;
-  bool exists(const std::string& name) const;
-
- private:
-  std::filesystem::path path_;
-};
-
-struct Outcome {
-  std::string out;  // standard output, byte for byte
-  std::string err;
-  int status = -1;  // exit status; -1 when the program did not exit
-};
-
-// Runs build/bin/<program> in the directory with `input` on standard input.
-Outcome run(const RunDir& dir, const std::string& program, const std::string& input,
-            const std::vector<std::string>& args = {});
-
 // The run's files, written in the directory by the file definitions.
-void write_plot_title(const RunDir& dir, std::string_view title);
-void write_start_beam(const RunDir& dir, const plotfiles::StartBeamRecord& beam);
-void write_start_beam_bytes(const RunDir& dir, const std::string& payload);
-void write_magnets(const RunDir& dir, const std::vector<plotfiles::MagnetTableRecord>& magnets);
-void write_beamline(const RunDir& dir, const std::vector<plotfiles::BeamlineTableRecord>& rows);
-void write_shifts(const RunDir& dir, const std::vector<plotfiles::ShiftTableRecord>& rows);
+void write_plot_title(const suite_test::WorkDir& dir, std::string_view title);
+void write_start_beam(const suite_test::WorkDir& dir, const plotfiles::StartBeamRecord& beam);
+void write_start_beam_bytes(const suite_test::WorkDir& dir, const std::string& payload);
+void write_magnets(const suite_test::WorkDir& dir,
+                   const std::vector<plotfiles::MagnetTableRecord>& magnets);
+void write_beamline(const suite_test::WorkDir& dir,
+                    const std::vector<plotfiles::BeamlineTableRecord>& rows);
+void write_shifts(const suite_test::WorkDir& dir,
+                  const std::vector<plotfiles::ShiftTableRecord>& rows);
 // FOR013.DAT from (key, first real) pairs, and FOR015.DAT with the varied
 // labels and the steps' IREM and FAIL.
 struct FitRecord {
   std::string key;
   float first = 0.0F;
 };
-void write_fits(const RunDir& dir, const std::vector<FitRecord>& records,
+void write_fits(const suite_test::WorkDir& dir, const std::vector<FitRecord>& records,
                 const std::vector<std::string>& labels, const std::vector<int>& irem,
                 const std::vector<int>& fail);
-void write_floor_coordinates(const RunDir& dir, const std::vector<std::string>& lines);
+void write_floor_coordinates(const suite_test::WorkDir& dir, const std::vector<std::string>& lines);
 // The stand-in print command, which logs its arguments and keeps a copy of
 // the print file: print.log and printed.<n>.
-void write_print_stand_in(const RunDir& dir);
+void write_print_stand_in(const suite_test::WorkDir& dir);
 
 // A magnet record with its units.
 plotfiles::MagnetTableRecord magnet(std::string_view titel, std::string_view label, float leng,

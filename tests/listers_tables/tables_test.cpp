@@ -28,9 +28,9 @@ class TablesTest : public ::testing::Test {
     write_plot_title(dir_, kTitle);
     write_print_stand_in(dir_);
   }
-  Outcome tablist(const std::string& input) { return run(dir_, "tablist", input); }
+  suite_test::ProgramRun tablist(const std::string& input) { return dir_.run("tablist", input); }
 
-  RunDir dir_;
+  suite_test::WorkDir dir_;
 };
 
 std::vector<plotfiles::MagnetTableRecord> bends(int n) {
@@ -62,7 +62,7 @@ TEST_F(TablesTest, PagingPromptsAfterEveryNineteenCountedRows) {
   for (const Case& c : cases) {
     write_magnets(dir_, bends(c.bends));
     write_shifts(dir_, shifts(c.shifts));
-    const Outcome r = tablist(c.input);
+    const suite_test::ProgramRun r = tablist(c.input);
     EXPECT_EQ(count_of(r.out, continue_prompt()), c.prompts) << c.input << c.bends << c.shifts;
     // A prompt comes only after the last row when the count ends on it.
     EXPECT_EQ(r.out.substr(r.out.size() - keyword_field().size() - exit_record().size()),
@@ -72,7 +72,7 @@ TEST_F(TablesTest, PagingPromptsAfterEveryNineteenCountedRows) {
 
 TEST_F(TablesTest, EndOfInputAtTheContinuePromptStopsTheTable) {
   write_magnets(dir_, bends(25));
-  const Outcome r = tablist("b\n");
+  const suite_test::ProgramRun r = tablist("b\n");
   const std::string row =
       "*BEND*    B      1.000 m     30.0 mm   12.5000 kG  n =   0.000  B.A =  0.00 deg \n";
   std::string rows;
@@ -94,7 +94,7 @@ TEST_F(TablesTest, ShiftsRowsAndTheirTypeTexts) {
   shift.X0PA = -0.5F;
   shift.Y0PA = 0.75F;
   write_shifts(dir_, {shift, slit});
-  const Outcome r = tablist("s\n");
+  const suite_test::ProgramRun r = tablist("s\n");
   EXPECT_EQ(r.out,
             screen_start() + " " + esc("[0J") +
                 "   TYPE      LABEL      x          x'           y          y'          z\n" +
@@ -107,8 +107,8 @@ TEST_F(TablesTest, EmptyTablesWriteTheNoDataLines) {
   write_shifts(dir_, {});
   write_magnets(dir_, {magnet("*DRIFT*   ", "", 1.0F, 0.0F, 0.0F)});
   write_fits(dir_, {{"NOFI"}}, {}, {}, {});
-  dir_.put("QUADS.CAL", "");
-  const Outcome r = tablist("s\nb\nf\nq\n");
+  dir_.write("QUADS.CAL", "");
+  const suite_test::ProgramRun r = tablist("s\nb\nf\nq\n");
   EXPECT_EQ(r.out,
             screen_start() + " " + esc("[0J") +
                 "   TYPE      LABEL      x          x'           y          y'          z\n" +
@@ -130,8 +130,8 @@ TEST_F(TablesTest, BeamlineAndCoorWithoutDataEndTheProgram) {
                 " requested kelvarion data will be queued for printing\n" + keyword_field() +
                 std::string(70, ' ') + esc("[4;0H") +
                 " COORDS.DAT appended on print_file OUTPUT.DAT.\n" + exit_record());
-  EXPECT_EQ(dir_.file("print.log"), "text OUTPUT.DAT\n");
-  EXPECT_NE(dir_.file("printed.1").find("     Floor Layout Coordinates\n\n" + no_data()),
+  EXPECT_EQ(dir_.read("print.log"), "text OUTPUT.DAT\n");
+  EXPECT_NE(dir_.read("printed.1").find("     Floor Layout Coordinates\n\n" + no_data()),
             std::string::npos);
 }
 
@@ -150,7 +150,7 @@ TEST_F(TablesTest, BeamlineAndCoorRows) {
   write_beamline(dir_, {q});
   const std::string long_line(120, 'x');
   write_floor_coordinates(dir_, {"  1.000  2.000", long_line});
-  const Outcome r = tablist("bl\nfi\nc\n");
+  const suite_test::ProgramRun r = tablist("bl\nfi\nc\n");
   EXPECT_EQ(r.out.substr(screen_start().size()),
             " " + esc("[0J") +
                 "TITEL    LABEL    Z           X          Y          R16           R36\n"
@@ -159,7 +159,7 @@ TEST_F(TablesTest, BeamlineAndCoorRows) {
                 " requested kelvarion data will appear as a data_file.\n" + keyword_field() +
                 " COORDS.DAT data_file generated.                       \n" + keyword_field() +
                 exit_record());
-  EXPECT_EQ(dir_.file("COORDS.DAT"), "\n " + std::string(kTitle) + std::string(79 - 5, ' ') +
+  EXPECT_EQ(dir_.read("COORDS.DAT"), "\n " + std::string(kTitle) + std::string(79 - 5, ' ') +
                                          "\n\n\n" + "\n     Floor Layout Coordinates\n\n" +
                                          "  1.000  2.000" + std::string(86, ' ') + "\n" +
                                          std::string(100, 'x') + "\n");
@@ -171,9 +171,10 @@ std::string cal_line(const char* label, const char* reals) {
 }
 
 TEST_F(TablesTest, QuadsListAndTheDacListWithItsQuestion) {
-  dir_.put("QUADS.CAL", cal_line("Q1  ", "    0.0   10.0    0.0    0.0 1000.0  100.0 4000.0") +
-                            cal_line("QZ  ", "    0.0    0.0    0.0    0.0 1000.0  100.0 4000.0") +
-                            cal_line("QJ  ", "    0.0   10.0    0.0    0.0 1000.0    0.0 4000.0"));
+  dir_.write("QUADS.CAL",
+             cal_line("Q1  ", "    0.0   10.0    0.0    0.0 1000.0  100.0 4000.0") +
+                 cal_line("QZ  ", "    0.0    0.0    0.0    0.0 1000.0  100.0 4000.0") +
+                 cal_line("QJ  ", "    0.0   10.0    0.0    0.0 1000.0    0.0 4000.0"));
   write_magnets(dir_, {magnet("*QUAD*    ", "Q1", 0.3F, 25.0F, 1.2345F),
                        magnet("*BEND*    ", "B1", 1.0F, 30.0F, 12.5F),
                        magnet("*QUAD*    ", "Q1", 0.3F, 25.0F, 1.2345F),
@@ -216,24 +217,24 @@ TEST_F(TablesTest, QuadsListAndTheDacListWithItsQuestion) {
 
 TEST_F(TablesTest, QdacWithoutQuadrupolesWritesNothing) {
   write_magnets(dir_, {magnet("*SEXT*    ", "S1", 0.2F, 40.0F, 0.5F)});
-  dir_.put("QUADS.CAL", "");
+  dir_.write("QUADS.CAL", "");
   EXPECT_EQ(tablist("qd\n").out, screen_start() + keyword_field() + exit_record());
   // The table of sextupoles has no question after it.
-  const Outcome r = tablist("q\n");
+  const suite_test::ProgramRun r = tablist("q\n");
   EXPECT_EQ(r.out.substr(r.out.size() - keyword_field().size() - exit_record().size()),
             keyword_field() + exit_record());
 }
 
 TEST_F(TablesTest, MissingCalibrationFileIsFatalAndOverflowStops) {
   write_magnets(dir_, {magnet("*QUAD*    ", "Q1", 0.3F, 25.0F, 1.0F)});
-  EXPECT_NE(tablist("qd\n").status, 0);
+  EXPECT_NE(tablist("qd\n").status(), 0);
   std::string lines;
   for (int i = 0; i < 101; ++i) lines += cal_line("Q9  ", "    0.0    1.0");
-  dir_.put("QUADS.CAL", lines);
-  const Outcome r = tablist("qd\n");
+  dir_.write("QUADS.CAL", lines);
+  const suite_test::ProgramRun r = tablist("qd\n");
   EXPECT_EQ(r.err, "STOP FILE QUADS.CAL OVERFLOW statement executed\n");
   EXPECT_EQ(r.out, screen_start());
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status(), 0);
 }
 
 TEST_F(TablesTest, DacListHoldsAHundredRowsAndSaysWhenFull) {
@@ -242,8 +243,8 @@ TEST_F(TablesTest, DacListHoldsAHundredRowsAndSaysWhenFull) {
     quads.push_back(magnet("*QUAD*    ", std::to_string(i), 0.3F, 25.0F, 0.001F * i));
   }
   write_magnets(dir_, quads);
-  dir_.put("QUADS.CAL", "");
-  const Outcome r = tablist("qd\n" + std::string(5, '\n'));
+  dir_.write("QUADS.CAL", "");
+  const suite_test::ProgramRun r = tablist("qd\n" + std::string(5, '\n'));
   EXPECT_NE(r.out.find(" DAC list full: only the first 100 rows are listed.\n"), std::string::npos);
   EXPECT_NE(r.out.find("     99       99 G\n"), std::string::npos);
   EXPECT_EQ(r.out.find("     100 "), std::string::npos);
@@ -255,7 +256,7 @@ TEST_F(TablesTest, FitsWithStepsConstraintsAndVariedLabels) {
   write_fits(dir_, {{"CHI2", 1.5e-3F}, {"F1", 2.5F}, {"CHI2", 12.0F}, {"F2", 3.0F}}, labels,
              {12, 14}, {0, 1});
   const std::string constraint_tail = "        1.5000 /0.01000     (   1.49000 )";
-  const Outcome r = tablist("f\n");
+  const suite_test::ProgramRun r = tablist("f\n");
   EXPECT_EQ(r.out.substr(screen_start().size()),
             " " + esc("[0J") + std::string(24, ' ') + "FIT CONDITIONS\n\n" +
                 " CHI**2= 0.15000E-02\n"
@@ -275,7 +276,7 @@ TEST_F(TablesTest, FitsListsFiftyStepsAndAThousandLabels) {
   std::vector<FitRecord> records(51, FitRecord{"CHI2", 1.0F});
   write_fits(dir_, records, labels, std::vector<int>(50, 1005), std::vector<int>(50, 0));
   tablist("p\nf\n");
-  const std::string printed = dir_.file("printed.1");
+  const std::string printed = dir_.read("printed.1");
   EXPECT_EQ(count_of(printed, " CHI**2="), "50");
   EXPECT_EQ(count_of(printed, " *VAR* :\n"), "49");
   EXPECT_NE(printed.find(" 991 , 992 , 993 , 994 , 995 , 996 , 997 , 998 , 999 , 1000,\n CHI**2"),
@@ -285,7 +286,7 @@ TEST_F(TablesTest, FitsListsFiftyStepsAndAThousandLabels) {
 
 TEST_F(TablesTest, FitsEndsWithAMessageForCountsBeyondTheCapacities) {
   write_fits(dir_, {{"CHI2", 1.0F}}, std::vector<std::string>(2001, "V"), {1}, {0});
-  const Outcome r = tablist("f\n");
+  const suite_test::ProgramRun r = tablist("f\n");
   EXPECT_EQ(r.out.substr(screen_start().size()),
             " " + esc("[0J") + std::string(24, ' ') + "FIT CONDITIONS\n\n" +
                 " FOR015.DAT holds more varied parameters or fit steps than can be listed.\n" +

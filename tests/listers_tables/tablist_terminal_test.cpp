@@ -56,7 +56,7 @@ class TerminalTest : public ::testing::Test {
     return rows;
   }
 
-  RunDir dir_;
+  suite_test::WorkDir dir_;
   std::string socket_;
 };
 

@@ -68,34 +68,34 @@ class TablistTest : public ::testing::Test {
     write_magnets(dir_, {magnet("*BEND*    ", "B1", 1.0F, 30.0F, 12.5F, 0.5F, 22.5F)});
     write_print_stand_in(dir_);
   }
-  Outcome tablist(const std::string& input) { return run(dir_, "tablist", input); }
+  suite_test::ProgramRun tablist(const std::string& input) { return dir_.run("tablist", input); }
 
-  RunDir dir_;
+  suite_test::WorkDir dir_;
 };
 
 TEST_F(TablistTest, ScreenAtStartAndExitAtEmptyLineOrEndOfInput) {
   const std::string expected = screen_start() + exit_record();
   for (const char* input : {"", "\n"}) {
-    const Outcome r = tablist(input);
+    const suite_test::ProgramRun r = tablist(input);
     EXPECT_EQ(r.out, expected);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status(), 0);
     EXPECT_EQ(r.err, "");
   }
 }
 
 TEST_F(TablistTest, WithoutPlotLabelFileAsksForARunFirst) {
   std::filesystem::remove(dir_.path() / "FOR009.DAT");
-  const Outcome r = tablist("be\n");
+  const suite_test::ProgramRun r = tablist("be\n");
   EXPECT_EQ(r.out, " You have to run Kelvarion first.\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status(), 0);
 }
 
 TEST_F(TablistTest, PlotLabelFileEndingBeforeItsTitleIsAFatalFailure) {
   for (const char* content : {"", " Zmin=  0.00 m\n"}) {
-    dir_.put("FOR009.DAT", content);
-    const Outcome r = tablist("be\n");
+    dir_.write("FOR009.DAT", content);
+    const suite_test::ProgramRun r = tablist("be\n");
     EXPECT_EQ(r.out, "") << content;
-    EXPECT_NE(r.status, 0) << content;
+    EXPECT_NE(r.status(), 0) << content;
     EXPECT_NE(r.err.find("read sfe: end of file\napparent state: unit 9 named FOR009.DAT\n"
                          "last format: (A79)\n"),
               std::string::npos)
@@ -104,21 +104,21 @@ TEST_F(TablistTest, PlotLabelFileEndingBeforeItsTitleIsAFatalFailure) {
 }
 
 TEST_F(TablistTest, BeamTableOnTheScreen) {
-  const Outcome r = tablist("be\n");
+  const suite_test::ProgramRun r = tablist("be\n");
   EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "    INITIAL  BEAM  CONDITION\n\n" +
                        kBeamRows + keyword_field() + exit_record());
 }
 
 TEST_F(TablistTest, ShortStartBeamRecordEndsTheProgramAfterTheNoDataLines) {
   write_start_beam_bytes(dir_, std::string(40, '\0'));
-  const Outcome r = tablist("be\nb\n");
+  const suite_test::ProgramRun r = tablist("be\nb\n");
   EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "    INITIAL  BEAM  CONDITION\n\n" +
                        no_data() + exit_record());
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status(), 0);
 }
 
 TEST_F(TablistTest, UnknownKeywordAsksAgainAtTheKeywordField) {
-  const Outcome r = tablist("bea\n");
+  const suite_test::ProgramRun r = tablist("bea\n");
   EXPECT_EQ(r.out, screen_start() + no_match() + keyword_field() + exit_record());
 }
 
@@ -134,61 +134,61 @@ std::string print_end(std::string_view file) {
 }
 
 TEST_F(TablistTest, PrintModeCollectsTablesAndPrintsThemAtTheEnd) {
-  const Outcome r = tablist("p\nbe\nbends\n\n");
+  const suite_test::ProgramRun r = tablist("p\nbe\nbends\n\n");
   EXPECT_EQ(r.out, screen_start() + kPrintMessage + keyword_field() + print_end("BEAM.DAT") +
                        keyword_field() + print_end("BENDS.DAT") + keyword_field() + exit_record());
-  EXPECT_EQ(dir_.file("print.log"), "text OUTPUT.DAT\n");
-  EXPECT_EQ(dir_.file("printed.1"),
+  EXPECT_EQ(dir_.read("print.log"), "text OUTPUT.DAT\n");
+  EXPECT_EQ(dir_.read("printed.1"),
             title_block(kTitle) + kBeamFileHeading + kBeamRows + kBendsFileHeading + kBendsRow);
 }
 
 TEST_F(TablistTest, PrintChosenAgainStartsThePrintFileAfresh) {
-  const Outcome r = tablist("p\nbe\nprint\nsc\n");
+  const suite_test::ProgramRun r = tablist("p\nbe\nprint\nsc\n");
   EXPECT_EQ(r.out, screen_start() + kPrintMessage + keyword_field() + print_end("BEAM.DAT") +
                        keyword_field() + kPrintMessage + keyword_field() + " " + esc("[0J") +
                        esc("[4;0H") + " requested kelvarion data will appear on this screen.\n" +
                        keyword_field() + exit_record());
-  EXPECT_EQ(dir_.file("print.log"), "text OUTPUT.DAT\n");
-  EXPECT_EQ(dir_.file("printed.1"), title_block(kTitle));
+  EXPECT_EQ(dir_.read("print.log"), "text OUTPUT.DAT\n");
+  EXPECT_EQ(dir_.read("printed.1"), title_block(kTitle));
 }
 
 TEST_F(TablistTest, FileModeWritesOneDataFilePerTable) {
   const std::string generated = " BEAM.DAT data_file generated.                       \n";
   ASSERT_EQ(generated.size(), 1 + 52 + 1u);
-  const Outcome r = tablist("p\nfi\nbe\nbeam\n");
+  const suite_test::ProgramRun r = tablist("p\nfi\nbe\nbeam\n");
   // Leaving print mode prints OUTPUT.DAT before the file-mode message.
   EXPECT_EQ(r.out, screen_start() + kPrintMessage + keyword_field() + " " + esc("[0J") +
                        esc("[4;0H") + " requested kelvarion data will appear as a data_file.\n" +
                        keyword_field() + generated + keyword_field() + generated + keyword_field() +
                        exit_record());
-  EXPECT_EQ(dir_.file("print.log"), "text OUTPUT.DAT\n");
-  EXPECT_EQ(dir_.file("BEAM.DAT"), title_block(kTitle) + kBeamFileHeading + kBeamRows);
+  EXPECT_EQ(dir_.read("print.log"), "text OUTPUT.DAT\n");
+  EXPECT_EQ(dir_.read("BEAM.DAT"), title_block(kTitle) + kBeamFileHeading + kBeamRows);
 }
 
 TEST_F(TablistTest, BlankTitleGivesAnEmptyTitleRowAndABlankTitleBlock) {
   write_plot_title(dir_, "");
-  const Outcome r = tablist("p\n");
+  const suite_test::ProgramRun r = tablist("p\n");
   EXPECT_EQ(r.out.substr(0, screen_setup().size() + title_row("").size()),
             screen_setup() + title_row(""));
-  EXPECT_EQ(dir_.file("printed.1"), title_block(""));
+  EXPECT_EQ(dir_.read("printed.1"), title_block(""));
 }
 
 TEST_F(TablistTest, MissingSourceFileOrEmptyStartBeamIsAFatalFailure) {
-  Outcome r = tablist("s\n");
-  EXPECT_NE(r.status, 0);
+  suite_test::ProgramRun r = tablist("s\n");
+  EXPECT_NE(r.status(), 0);
   EXPECT_NE(r.err.find("apparent state: unit 18"), std::string::npos) << r.err;
   // An empty FOR012.DAT ends at its first record: no data lines, no exit record.
-  dir_.put("FOR012.DAT", "");
+  dir_.write("FOR012.DAT", "");
   r = tablist("be\n");
-  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.status(), 0);
   EXPECT_EQ(r.out, screen_start() + " " + esc("[0J") + "    INITIAL  BEAM  CONDITION\n\n");
   EXPECT_NE(r.err.find("end of file\napparent state: unit 12"), std::string::npos) << r.err;
 }
 
 TEST_F(TablistTest, FailingPrintCommandIsIgnored) {
   std::filesystem::remove(dir_.path() / "print");
-  const Outcome r = tablist("p\nsc\n\n");
-  EXPECT_EQ(r.status, 0);
+  const suite_test::ProgramRun r = tablist("p\nsc\n\n");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, screen_start() + kPrintMessage + keyword_field() + " " + esc("[0J") +
                        esc("[4;0H") + " requested kelvarion data will appear on this screen.\n" +
                        keyword_field() + exit_record());

@@ -7,7 +7,7 @@
 
 #include "plotfiles/element_table_file.h"
 #include "plotfiles/plot_label_file.h"
-#include "tests/listers_terminal/program_run.h"
+#include "tests/listers_terminal/lister_dir.h"
 
 namespace listers_test {
 
@@ -29,7 +29,7 @@ struct TableUnits {
 
 // A whole element table with these elements and no fit or shift tables;
 // `indmax` overrides the count in the header.
-inline void write_element_table(const Workdir& dir,
+inline void write_element_table(const ListerDir& dir,
                                 const std::vector<plotfiles::ElementColumns>& elements,
                                 TableUnits units = {}, std::optional<int> indmax = std::nullopt) {
   plotfiles::ElementTableFile file;
@@ -54,7 +54,7 @@ inline void write_element_table(const Workdir& dir,
 }
 
 // The plot label file's header line and title, and its two number lines.
-inline void write_plot_labels(const Workdir& dir, std::string_view title) {
+inline void write_plot_labels(const ListerDir& dir, std::string_view title) {
   constexpr int kUnit = 45;
   rec::open(kUnit, dir.file("FOR009.DAT"), rec::OpenStatus::kUnknown);
   plotfiles::PlotHeader header;

@@ -6,7 +6,7 @@
 
 #include "plotfiles/element_trace_file.h"
 #include "tests/listers_terminal/element_table_fixture.h"
-#include "tests/listers_terminal/program_run.h"
+#include "tests/listers_terminal/lister_dir.h"
 
 namespace listers_test {
 namespace {
@@ -18,7 +18,7 @@ const std::string kPrinterQuestion = " ===> Output to printer [Y/N] ? ";
 // Kelvarion's header record, whose unit words 2 and 4 are "MR".  Read as
 // text, its first line ends at the first newline byte: here in AMP (8.625 is
 // 41 0A 00 00).
-void write_binary_element_file(const Workdir& dir) {
+void write_binary_element_file(const ListerDir& dir) {
   plotfiles::TraceHeaderRecord header;
   const char* words[] = {"MM", "MR", "CM", "MR", "CM", "PC", "DEG", "M", "KG", "MR", "GEV"};
   for (int i = 0; i < 11; ++i) header.XDIME[static_cast<std::size_t>(i)] = words[i];
@@ -76,34 +76,34 @@ const std::string kEveryKindRows =
     "*LENGTH*                9.5000 m \n";
 
 TEST(ElemlistTable, EveryKindOnScreenInTheFileAndPrinted) {
-  Workdir dir;
+  ListerDir dir;
   write_binary_element_file(dir);
   write_element_table(dir, every_kind());
   write_plot_labels(dir, "BEAM LINE 1");
-  const Outcome run = dir.run("elemlist", "yes\ny\n");
+  const suite_test::ProgramRun run = dir.run("elemlist", "yes\ny\n");
   EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion + kPrinterQuestion);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(dir.read("ELEMENT.DAT"),
             " BEAM LINE 1" + std::string(69, ' ') + "\n\n\n" + kEveryKindRows);
   EXPECT_EQ(dir.print_log(), "text ELEMENT.DAT\n");
 }
 
 TEST(ElemlistTable, OnlyAYAlonePrints) {
-  Workdir dir;
+  ListerDir dir;
   write_binary_element_file(dir);
   write_element_table(dir, every_kind());
   write_plot_labels(dir, "T");
   for (const char* input : {"Y\nyes\n", "Y\n"}) {
-    const Outcome run = dir.run("elemlist", input);
+    const suite_test::ProgramRun run = dir.run("elemlist", input);
     EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion + kPrinterQuestion);
     EXPECT_TRUE(dir.exists("ELEMENT.DAT"));
     EXPECT_FALSE(dir.exists("print.log"));
   }
-  Workdir declined;
+  ListerDir declined;
   write_binary_element_file(declined);
   write_element_table(declined, every_kind());
-  const Outcome run = declined.run("elemlist", "no\n");
+  const suite_test::ProgramRun run = declined.run("elemlist", "no\n");
   EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion);
   EXPECT_FALSE(declined.exists("ELEMENT.DAT"));
 }
@@ -115,10 +115,10 @@ std::string drift_rows(int n) {
 }
 
 TEST(ElemlistTable, PagesPastTwentyTwoButNeverBeforeTheTotal) {
-  Workdir dir;
+  ListerDir dir;
   write_binary_element_file(dir);
   write_element_table(dir, std::vector(22, row("*DRIFT*   ", "", 1, 0, 0, 0, 0)));
-  Outcome run = dir.run("elemlist", "N\n");
+  suite_test::ProgramRun run = dir.run("elemlist", "N\n");
   EXPECT_EQ(run.out, drift_rows(22) + "*LENGTH*               22.0000 m \n" + kFileQuestion);
 
   write_element_table(dir, std::vector(24, row("*DRIFT*   ", "", 1, 0, 0, 0, 0)));
@@ -133,20 +133,20 @@ TEST(ElemlistTable, PagesPastTwentyTwoButNeverBeforeTheTotal) {
   // The end of the input at the continue prompt ends the program.
   run = dir.run("elemlist", "");
   EXPECT_EQ(run.out, drift_rows(23) + kContinue);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
 }
 
 TEST(ElemlistTable, NoUsableElementTable) {
-  Workdir dir;
+  ListerDir dir;
   write_binary_element_file(dir);
-  Outcome run = dir.run("elemlist", "");
+  suite_test::ProgramRun run = dir.run("elemlist", "");
   EXPECT_EQ(run.out, " Run Kelvarion first\n");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   for (int indmax : {0, 2001}) {
     write_element_table(dir, every_kind(), {}, indmax);
     run = dir.run("elemlist", "");
     EXPECT_EQ(run.out, " Run Kelvarion first\n") << indmax;
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status(), 0);
   }
   dir.write("FOR015.DAT", "");
   run = dir.run("elemlist", "");
@@ -154,32 +154,32 @@ TEST(ElemlistTable, NoUsableElementTable) {
   EXPECT_NE(run.err.find("end of file\napparent state: unit 15 named FOR015.DAT\n"),
             std::string::npos)
       << run.err;
-  EXPECT_EQ(run.status, 134);
+  EXPECT_EQ(run.status(), 134);
 }
 
 TEST(ElemlistTable, UnreadablePlotLabelFileEndsBeforeThePrinterQuestion) {
-  Workdir dir;
+  ListerDir dir;
   write_binary_element_file(dir);
   write_element_table(dir, every_kind());
   std::filesystem::create_directory(dir.path() / "FOR009.DAT");  // opens, but reads fail
-  const Outcome run = dir.run("elemlist", "Y\nY\n");
+  const suite_test::ProgramRun run = dir.run("elemlist", "Y\nY\n");
   EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion + " Run Kelvarion first\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(dir.read("ELEMENT.DAT"), "");
   EXPECT_FALSE(dir.exists("print.log"));
 }
 
 TEST(ElemlistTable, FileQuestionWithoutPlotLabelFileIsFatal) {
-  Workdir dir;
+  ListerDir dir;
   write_binary_element_file(dir);
   write_element_table(dir, every_kind());
-  const Outcome run = dir.run("elemlist", "Y\n");
+  const suite_test::ProgramRun run = dir.run("elemlist", "Y\n");
   EXPECT_EQ(run.out, kEveryKindRows + kFileQuestion);
   EXPECT_EQ(run.err.rfind(
                 "open: No such file or directory\napparent state: unit 9 named FOR009.DAT\n", 0),
             0u);
-  EXPECT_EQ(run.status, 134);
+  EXPECT_EQ(run.status(), 134);
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "common/record.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -58,21 +56,21 @@ TEST(SecondOrderFile, RowRule) {
 }
 
 TEST(SecondOrderFile, RecordBytesAndReadBack) {
-  const auto path = std::filesystem::temp_directory_path() / "second_order_file_test.dat";
+  const suite_test::WorkDir dir;
+  const std::string path = dir.file("second_order_file_test.dat");
   plotfiles::MatrixRecord out;
   out.ITYPE = 5;
   out.Z = 1.5f;
   out.LABEL = "Q1";
   out.TOTROT = 90.0f;
   out.MAT[16] = -2.0f;
-  rec::open(42, path.string(), rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
+  rec::open(42, path, rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
   plotfiles::SecondOrderHeader header;
   plotfiles::write_second_order_header(42, header);
   plotfiles::write_matrix_record(42, out);
   rec::close(42);
 
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string bytes = dir.read("second_order_file_test.dat");
   ASSERT_EQ(bytes.size(), 4u + 44u + 4u + 4u + 436u + 4u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\0\0\0\x2c", 4));
   EXPECT_EQ(bytes.substr(52, 4), std::string("\0\0\x01\xb4", 4));
@@ -80,7 +78,7 @@ TEST(SecondOrderFile, RecordBytesAndReadBack) {
   // MAT(17) at payload offset 16 + 4 * 16.
   EXPECT_EQ(bytes.substr(56 + 16 + 64, 4), std::string("\xc0\0\0\0", 4));
 
-  rec::open(42, path.string(), rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  rec::open(42, path, rec::OpenStatus::kOld, rec::Form::kUnformatted);
   plotfiles::SecondOrderHeader header_in;
   plotfiles::MatrixRecord in;
   EXPECT_EQ(plotfiles::read_second_order_header(42, rec::kNoAlt, header_in), 0);
@@ -92,7 +90,6 @@ TEST(SecondOrderFile, RecordBytesAndReadBack) {
   EXPECT_EQ(in.MAT, out.MAT);
   EXPECT_EQ(plotfiles::read_matrix_record(42, rec::kErrEndAlt, in), -1);
   rec::close(42);
-  std::filesystem::remove(path);
 }
 
 }  // namespace

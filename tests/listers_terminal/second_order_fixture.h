@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plotfiles/second_order_file.h"
-#include "tests/listers_terminal/program_run.h"
+#include "tests/listers_terminal/lister_dir.h"
 
 namespace listers_test {
 
@@ -31,7 +31,7 @@ inline plotfiles::MatrixRecord matrix_element(int itype, float z, std::string_vi
   return record;
 }
 
-inline void write_second_order_file(const Workdir& dir,
+inline void write_second_order_file(const ListerDir& dir,
                                     const std::vector<plotfiles::MatrixRecord>& elements,
                                     std::string_view name = "FOR000.DAT") {
   constexpr int kUnit = 41;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/listers_terminal/element_table_fixture.h"
-#include "tests/listers_terminal/program_run.h"
+#include "tests/listers_terminal/lister_dir.h"
 
 namespace listers_test {
 namespace {
@@ -61,15 +61,15 @@ const std::string kIllegal =
     " D1    Q1  \n";
 
 TEST(Sigmaview, StepsForwardAndBackward) {
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, three_elements());
   // Next from nothing is element 1 and wraps after the last; previous from
   // element 1 is the last.
-  Outcome run = dir.run("sigmaview", "\n\n\n\n-1\n-1\nQUIT\n");
+  suite_test::ProgramRun run = dir.run("sigmaview", "\n\n\n\n-1\n-1\nQUIT\n");
   EXPECT_EQ(run.out, kPrompt + kBeamBlock + kPrompt + kDriftBlock + kPrompt + kQuadBlock + kPrompt +
                          kBeamBlock + kPrompt + kQuadBlock + kPrompt + kDriftBlock + kPrompt);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   EXPECT_FALSE(dir.exists("SIGMA.DAT"));
   EXPECT_FALSE(dir.exists("print.log"));
 
@@ -78,12 +78,12 @@ TEST(Sigmaview, StepsForwardAndBackward) {
 }
 
 TEST(Sigmaview, SearchByZAndLabel) {
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, three_elements());
   // 2 and 2.0 are the same z; 0.5 lies between two elements; D1 reads as a
   // number (an exponent without digits before it, 0): the next element;
   // labels count by their first four characters, case and all.
-  const Outcome run =
+  const suite_test::ProgramRun run =
       dir.run("sigmaview", "2\n2.0\n0.5\nD1\nQ1  xx\nq1\n3\nHelp\nQUIT now\nquit\n");
   EXPECT_EQ(run.out, kPrompt + kQuadBlock + kPrompt + kQuadBlock + kPrompt + kDriftBlock + kPrompt +
                          kQuadBlock + kPrompt + kQuadBlock + kPrompt + kIllegal + kPrompt +
@@ -91,7 +91,7 @@ TEST(Sigmaview, SearchByZAndLabel) {
 }
 
 TEST(Sigmaview, Help) {
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, three_elements());
   const std::string help =
       " Legal inputs are:\n"
@@ -102,25 +102,25 @@ TEST(Sigmaview, Help) {
       " Enter HALT or QUIT to exit the program.\n"
       " In case the input is illegal, the following message appears:\n" +
       kIllegal;
-  const Outcome run = dir.run("sigmaview", "HELP\nh\nH x\nhelp\n");
+  const suite_test::ProgramRun run = dir.run("sigmaview", "HELP\nh\nH x\nhelp\n");
   EXPECT_EQ(run.out, kPrompt + help + kPrompt + help + kPrompt + help + kPrompt + help + kPrompt);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
 }
 
 TEST(Sigmaview, NoLabelsGiveAnEmptyLabelLine) {
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, {table_element("*DRIFT*   ", "", 1.0f)});
-  const Outcome run = dir.run("sigmaview", "5\n");
+  const suite_test::ProgramRun run = dir.run("sigmaview", "5\n");
   EXPECT_EQ(run.out,
             kPrompt + " Z > Zmax =   1.000 m or none of the listed labels found:\n\n" + kPrompt);
 }
 
 TEST(Sigmaview, ReportWrittenAndPrintedAtTheEnd) {
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, three_elements());
   write_plot_labels(dir, "BEAM LINE 1");
   // The end of the input ends the program like QUIT.
-  const Outcome run = dir.run("sigmaview", "\nP\n\np\nQ1\n");
+  const suite_test::ProgramRun run = dir.run("sigmaview", "\nP\n\np\nQ1\n");
   const std::string generated = " SIGMA.DAT data_file for laser printer generated.\n";
   EXPECT_EQ(run.out, kPrompt + kBeamBlock + kPrompt + generated + kPrompt + kDriftBlock + kPrompt +
                          generated + kPrompt + kQuadBlock + kPrompt);
@@ -130,7 +130,7 @@ TEST(Sigmaview, ReportWrittenAndPrintedAtTheEnd) {
 }
 
 TEST(Sigmaview, ReferenceElementBeforeTheFirstNonzeroZ) {
-  Workdir dir;
+  ListerDir dir;
   auto first = table_element("*BEAM*    ", "", 0.0f);
   first.XMAX = 2, first.PXMAX = 1;
   auto second = table_element("*DRIFT*   ", "", 0.0f);
@@ -138,7 +138,7 @@ TEST(Sigmaview, ReferenceElementBeforeTheFirstNonzeroZ) {
   auto third = table_element("*DRIFT*   ", "", 1.0f);
   third.XMAX = 2, third.SX = 0.5f, third.CX = 1;
   write_element_table(dir, {first, second, third});
-  Outcome run = dir.run("sigmaview", "1\n");
+  suite_test::ProgramRun run = dir.run("sigmaview", "1\n");
   EXPECT_NE(run.out.find("  horz. Par. :     2.000 mm     0.000 mrad     0.000       30.0 deg"),
             std::string::npos)
       << run.out;
@@ -191,25 +191,25 @@ TEST(Sigmaview, PhaseAdvanceQuadrantsAndLimits) {
     expected.push_back(c.phase);
     input += "\n";
   }
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, elements);
-  const Outcome run = dir.run("sigmaview", input + "\n");
+  const suite_test::ProgramRun run = dir.run("sigmaview", input + "\n");
   EXPECT_EQ(horizontal_phases(run.out), expected) << run.out;
 }
 
 TEST(Sigmaview, UnusableElementTable) {
   for (int indmax : {0, 2001, -3}) {
-    Workdir dir;
+    ListerDir dir;
     write_element_table(dir, three_elements(), {}, indmax);
-    const Outcome run = dir.run("sigmaview", "\n");
+    const suite_test::ProgramRun run = dir.run("sigmaview", "\n");
     EXPECT_EQ(run.out, " Run Kelvarion first.\n") << indmax;
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status(), 0);
   }
-  Workdir dir;
+  ListerDir dir;
   dir.write("FOR015.DAT", std::string("\0\0\0\x08MMMMMMMM\0\0\0\x08", 16));
-  Outcome run = dir.run("sigmaview", "\n");
+  suite_test::ProgramRun run = dir.run("sigmaview", "\n");
   EXPECT_EQ(run.out, " Run Kelvarion first.\n");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
 
   // An element-columns record shorter than the count says ends the program.
   write_element_table(dir, three_elements(), {}, 4);
@@ -218,7 +218,7 @@ TEST(Sigmaview, UnusableElementTable) {
   EXPECT_EQ(
       run.err.rfind("do_us: off end of record\napparent state: unit 15 named FOR015.DAT\n", 0), 0u)
       << run.err;
-  EXPECT_EQ(run.status, 134);
+  EXPECT_EQ(run.status(), 134);
 
   dir.write("FOR015.DAT", "");
   run = dir.run("sigmaview", "\n");
@@ -226,7 +226,7 @@ TEST(Sigmaview, UnusableElementTable) {
   EXPECT_NE(run.err.find("end of file\napparent state: unit 15 named FOR015.DAT\n"),
             std::string::npos)
       << run.err;
-  EXPECT_EQ(run.status, 134);
+  EXPECT_EQ(run.status(), 134);
 
   std::filesystem::remove(dir.path() / "FOR015.DAT");
   run = dir.run("sigmaview", "\n");
@@ -234,30 +234,30 @@ TEST(Sigmaview, UnusableElementTable) {
   EXPECT_EQ(run.err.rfind(
                 "open: No such file or directory\napparent state: unit 15 named FOR015.DAT\n", 0),
             0u);
-  EXPECT_EQ(run.status, 134);
+  EXPECT_EQ(run.status(), 134);
 }
 
 TEST(Sigmaview, UnreadablePlotLabelFileStopsWithoutReport) {
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, three_elements());
   std::filesystem::create_directory(dir.path() / "FOR009.DAT");  // opens, but reads fail
-  const Outcome run = dir.run("sigmaview", "P\n\n");
+  const suite_test::ProgramRun run = dir.run("sigmaview", "P\n\n");
   EXPECT_EQ(run.out, kPrompt + " Run Kelvarion first.\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status(), 0);
   EXPECT_FALSE(dir.exists("SIGMA.DAT"));
   EXPECT_FALSE(dir.exists("print.log"));
 }
 
 TEST(Sigmaview, ReportWithoutPlotLabelFileIsFatal) {
-  Workdir dir;
+  ListerDir dir;
   write_element_table(dir, three_elements());
-  const Outcome run = dir.run("sigmaview", "P\n");
+  const suite_test::ProgramRun run = dir.run("sigmaview", "P\n");
   EXPECT_EQ(run.out, kPrompt);
   EXPECT_EQ(run.err.rfind(
                 "open: No such file or directory\napparent state: unit 9 named FOR009.DAT\n", 0),
             0u);
-  EXPECT_EQ(run.status, 134);
+  EXPECT_EQ(run.status(), 134);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ const char* const kPlotFiles[] = {"FOR003.DAT", "FOR007.DAT", "FOR008.DAT", "FOR
                                   "FOR010.DAT", "FOR011.DAT", "FOR012.DAT", "FOR013.DAT",
                                   "FOR014.DAT", "FOR016.DAT", "FOR017.DAT", "FOR018.DAT"};
 
-void expect_no_plot_file() {
-  for (const char* name : kPlotFiles) EXPECT_FALSE(exists(name)) << name;
+void expect_no_plot_file(const suite_test::WorkDir& dir) {
+  for (const char* name : kPlotFiles) EXPECT_FALSE(dir.exists(name)) << name;
 }
 
 TraceFile two_drifts() {
@@ -28,89 +28,89 @@ TraceFile two_drifts() {
 }
 
 TEST(BuilderRun, SuccessfulRunWritesEveryFile) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   two_drifts().write();
   write_inputs();
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kWritten);
   EXPECT_EQ(r.err, "");
-  for (const char* name : kPlotFiles) EXPECT_TRUE(exists(name)) << name;
-  EXPECT_TRUE(exists("FOR015.DAT"));
+  for (const char* name : kPlotFiles) EXPECT_TRUE(dir.exists(name)) << name;
+  EXPECT_TRUE(dir.exists("FOR015.DAT"));
 }
 
 TEST(BuilderRun, WithoutElementFile) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_inputs();
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 2);
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 2);
   EXPECT_EQ(r.out, " You have to run Kelvarion first.\n");
-  EXPECT_FALSE(exists("FOR015.DAT"));
-  expect_no_plot_file();
+  EXPECT_FALSE(dir.exists("FOR015.DAT"));
+  expect_no_plot_file(dir);
 }
 
 constexpr std::string_view kNoPlotCode =
     " Missing *PLOT* code on last title card\n or wrong type code 13. cards in input file.\n";
 
 TEST(BuilderRun, ElementFileWithoutElements) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   TraceFile f;
   f.add(16, "", {5, 2}, 0).add(12, "", {}, 1.0F).fit("F", {1, 1, 0, 0}, 1, 1, 1);
   f.write();
   write_inputs();
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 1);
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 1);
   EXPECT_EQ(r.out, kNoPlotCode);
-  EXPECT_FALSE(exists("FOR015.DAT"));
+  EXPECT_FALSE(dir.exists("FOR015.DAT"));
 }
 
 TEST(BuilderRun, ShortElementRecordEndsTheRun) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   two_drifts().write();
-  put_file("FOR002.DAT", file_bytes("FOR002.DAT") + framed(std::string(147, '\0')));
+  dir.write("FOR002.DAT", dir.read("FOR002.DAT") + framed(std::string(147, '\0')));
   write_inputs();
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 1);
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 1);
   EXPECT_EQ(r.out, kNoPlotCode);
-  EXPECT_FALSE(exists("FOR015.DAT"));
+  EXPECT_FALSE(dir.exists("FOR015.DAT"));
 }
 
 TEST(BuilderRun, RecordCutInsideItsPayloadEndsReadingLikeTheEnd) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   two_drifts().write();
-  const std::string whole = file_bytes("FOR002.DAT");
-  put_file("FOR002.DAT", whole.substr(0, whole.size() - 100));
+  const std::string whole = dir.read("FOR002.DAT");
+  dir.write("FOR002.DAT", whole.substr(0, whole.size() - 100));
   write_inputs();
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kWritten);
-  const auto table = payloads(file_bytes("FOR015.DAT"));
+  const auto table = payloads(dir.read("FOR015.DAT"));
   ASSERT_EQ(table.size(), 11U);
   EXPECT_EQ(table[0].substr(24, 4), be_int(1));
 }
 
 TEST(BuilderRun, LengthFieldBeyondTheFileEndsReadingLikeTheEnd) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   two_drifts().write();
-  put_file("FOR002.DAT", file_bytes("FOR002.DAT") + be32(0x7fffffff) + "abc");
+  dir.write("FOR002.DAT", dir.read("FOR002.DAT") + be32(0x7fffffff) + "abc");
   write_inputs();
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kWritten);
 }
 
 TEST(BuilderRun, MissingOrShortHeaderIsFatal) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_inputs();
-  put_file("FOR002.DAT", "");
-  ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 128 + SIGABRT);
+  dir.write("FOR002.DAT", "");
+  suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 128 + SIGABRT);
   EXPECT_NE(r.err.find("end of file"), std::string::npos) << r.err;
-  put_file("FOR002.DAT", framed(std::string(40, ' ')));
-  r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 128 + SIGABRT);
+  dir.write("FOR002.DAT", framed(std::string(40, ' ')));
+  r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 128 + SIGABRT);
   EXPECT_NE(r.err.find("off end of record"), std::string::npos) << r.err;
-  EXPECT_FALSE(exists("FOR015.DAT"));
+  EXPECT_FALSE(dir.exists("FOR015.DAT"));
 }
 
 TraceFile drifts(int count) {
@@ -123,34 +123,34 @@ TraceFile drifts(int count) {
 }
 
 TEST(BuilderRun, TwoThousandElementsFillTheTable) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_inputs();
   drifts(2000).write();
-  ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kWritten);
-  EXPECT_EQ(payloads(file_bytes("FOR015.DAT")).size(), 2010U);
+  EXPECT_EQ(payloads(dir.read("FOR015.DAT")).size(), 2010U);
 
   TraceFile more = drifts(2000);
   more.fit("F", {1, 1, 0, 0}, 1, 1, 1).add(16, "", {14}, 0).add(6, "S", {1, 1, 3, 1}, 1.0F);
   more.write();
-  r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kWritten);  // neither a fit record nor an unused slit is an element
 
   more.add(3, "", {1}, 3000.0F);
   more.write();
-  r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, "          more than 2000 elements.\n" + kWritten);
-  const auto table = payloads(file_bytes("FOR015.DAT"));
+  const auto table = payloads(dir.read("FOR015.DAT"));
   ASSERT_EQ(table.size(), 2010U);
   EXPECT_EQ(table[0].substr(24, 8), be_int(2000) + be_int(2000));
   EXPECT_EQ(table[0].substr(32, 4), be_int(0));  // the fit record past the limit is not used
 }
 
 TEST(BuilderRun, LastRowOfAFullTableIsMovedApartToo) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_inputs("ZMIN      0\nZMAX      2000\n");
   TraceFile f = drifts(1999);
   Beam b;
@@ -158,13 +158,13 @@ TEST(BuilderRun, LastRowOfAFullTableIsMovedApartToo) {
   b.YMAX = 1;
   f.add(3, "", {1}, 1998.0F, b);
   f.write();
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
-  const auto table = payloads(file_bytes("FOR015.DAT"));
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
+  const auto table = payloads(dir.read("FOR015.DAT"));
   ASSERT_EQ(table.size(), 2010U);
   EXPECT_EQ(table[1].substr(1999 * 126 + 14, 4), be_real(1998.0F + 0.0001F));
   // The grid point at 1998.0 lies between the two ends: no NaN in the curves.
-  const auto curves = payloads(file_bytes("FOR007.DAT"));
+  const auto curves = payloads(dir.read("FOR007.DAT"));
   ASSERT_EQ(curves.size(), 2U);
   for (std::size_t at = 0; at + 4 <= curves[1].size(); at += 4) {
     const auto word = curves[1].substr(at, 4);
@@ -175,26 +175,26 @@ TEST(BuilderRun, LastRowOfAFullTableIsMovedApartToo) {
 }
 
 TEST(BuilderRun, FitConstraintLimit) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_inputs();
   TraceFile f = two_drifts();
   for (int i = 0; i < 200; ++i) f.fit("F", {2, 2, 0, 0}, 1, 1, 1);
   f.write();
-  ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kWritten);
-  EXPECT_EQ(payloads(file_bytes("FOR013.DAT")).size(), 201U);
+  EXPECT_EQ(payloads(dir.read("FOR013.DAT")).size(), 201U);
 
-  ScratchDir fresh;
+  suite_test::CurrentWorkDir fresh;
   write_inputs();
   f.fit("F", {2, 2, 0, 0}, 1, 1, 1);
   f.write();
-  r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0);
+  r = fresh.run("plotbuild");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "STOP To many Fit Constraints statement executed\n");
-  EXPECT_FALSE(exists("FOR015.DAT"));
-  expect_no_plot_file();
+  EXPECT_FALSE(fresh.exists("FOR015.DAT"));
+  expect_no_plot_file(fresh);
 }
 
 TEST(BuilderRun, TablesRefuseWhatTheyCannotHold) {
@@ -217,29 +217,29 @@ TEST(BuilderRun, TablesRefuseWhatTheyCannotHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScratchDir dir;
+    suite_test::CurrentWorkDir dir;
     write_inputs();
     TraceFile f = two_drifts();
     c.add(f);
     f.write();
-    const ProgramResult r = run_program("plotbuild");
-    EXPECT_EQ(r.status, 1);
+    const suite_test::ProgramRun r = dir.run("plotbuild");
+    EXPECT_EQ(r.status(), 1);
     EXPECT_EQ(r.out, c.message);
-    EXPECT_FALSE(exists("FOR015.DAT"));
+    EXPECT_FALSE(dir.exists("FOR015.DAT"));
   }
 }
 
 TEST(BuilderRun, DisplayFileMissingOrUnreadable) {
   for (const char* display : {"", "ZMIN      x1\n"}) {
-    ScratchDir dir;
+    suite_test::CurrentWorkDir dir;
     two_drifts().write();
-    put_file("FOR001.DAT", "TITLE\n");
-    if (*display != '\0') put_file("FOR004.DAT", display);
-    const ProgramResult r = run_program("plotbuild");
-    EXPECT_EQ(r.status, 3);
+    dir.write("FOR001.DAT", "TITLE\n");
+    if (*display != '\0') dir.write("FOR004.DAT", display);
+    const suite_test::ProgramRun r = dir.run("plotbuild");
+    EXPECT_EQ(r.status(), 3);
     EXPECT_EQ(r.out, " Display file (FOR004.DAT) not found.\n");
-    EXPECT_TRUE(exists("FOR015.DAT"));
-    expect_no_plot_file();
+    EXPECT_TRUE(dir.exists("FOR015.DAT"));
+    expect_no_plot_file(dir);
   }
 }
 
@@ -261,35 +261,35 @@ TEST(BuilderRun, UnusableValuesEndTheRunBeforeAnyPlotFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    ScratchDir dir;
+    suite_test::CurrentWorkDir dir;
     Beam b;
     b.R66 = c.R66;
     TraceFile f;
     f.add(3, "", {1}, 1.0F).add(3, "", {1}, 2.0F, b).write();
     write_inputs(c.display);
-    const ProgramResult r = run_program("plotbuild");
-    EXPECT_EQ(r.status, 4);
+    const suite_test::ProgramRun r = dir.run("plotbuild");
+    EXPECT_EQ(r.status(), 4);
     EXPECT_EQ(r.out, c.message);
-    expect_no_plot_file();
+    expect_no_plot_file(dir);
   }
 }
 
 TEST(BuilderRun, MissingTitleCardFileIsFatalAfterTheLabelHeader) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   two_drifts().write();
-  put_file("FOR004.DAT", "");
-  put_file("FOR010.DAT", "old");
-  ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 128 + SIGABRT);
+  dir.write("FOR004.DAT", "");
+  dir.write("FOR010.DAT", "old");
+  suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 128 + SIGABRT);
   EXPECT_EQ(r.err.rfind("open: No such file or directory\n", 0), 0U) << r.err;
-  EXPECT_EQ(file_bytes("FOR009.DAT").size(), 91U);
-  EXPECT_EQ(file_bytes("FOR010.DAT"), "old");
-  EXPECT_TRUE(exists("FOR008.DAT"));
+  EXPECT_EQ(dir.read("FOR009.DAT").size(), 91U);
+  EXPECT_EQ(dir.read("FOR010.DAT"), "old");
+  EXPECT_TRUE(dir.exists("FOR008.DAT"));
 
-  put_file("FOR001.DAT", "");
-  r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 128 + SIGABRT);
-  EXPECT_EQ(file_bytes("FOR009.DAT").size(), 91U);
+  dir.write("FOR001.DAT", "");
+  r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 128 + SIGABRT);
+  EXPECT_EQ(dir.read("FOR009.DAT").size(), 91U);
 }
 
 }  // namespace

@@ -24,17 +24,18 @@ Curves read_curves() {
   plotfiles::read_envelope_flags(91, rec::kNoAlt, c.flags);
   plotfiles::read_envelope_samples(91, rec::kNoAlt, c.flags.IPOIN, c.samples);
   rec::close(91);
-  const auto p = payloads(file_bytes("FOR007.DAT"));
+  const auto p = payloads(suite_test::read_file("FOR007.DAT"));
   if (p.size() == 2) c.record2 = p[1];
   return c;
 }
 
 // Runs plotbuild on the line with the display parameters.
-Curves build(const TraceFile& line, const std::string& display, std::string* out = nullptr) {
+Curves build(const suite_test::WorkDir& dir, const TraceFile& line, const std::string& display,
+             std::string* out = nullptr) {
   line.write();
   write_inputs(display);
-  const ProgramResult r = run_program("plotbuild");
-  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  const suite_test::ProgramRun r = dir.run("plotbuild");
+  EXPECT_EQ(r.status(), 0) << r.out << r.err;
   if (out != nullptr) *out = r.out;
   return read_curves();
 }
@@ -53,11 +54,11 @@ Beam envelopes(float x, float y) {
 }
 
 TEST(EnvelopeCurves, FourHundredSamplesOverTheRange) {
-  ScratchDir dir;
-  const Curves c = build(flat_line(0, 60, envelopes(5, 2.5F)), "");
-  EXPECT_EQ(payloads(file_bytes("FOR007.DAT"))[0], be_int(1) + be_int(1) + be_int(0) + be_int(0) +
-                                                       be_int(0) + be_int(0) + be_int(400) +
-                                                       be_real(c.samples.back().ZQ));
+  suite_test::CurrentWorkDir dir;
+  const Curves c = build(dir, flat_line(0, 60, envelopes(5, 2.5F)), "");
+  EXPECT_EQ(payloads(dir.read("FOR007.DAT"))[0], be_int(1) + be_int(1) + be_int(0) + be_int(0) +
+                                                     be_int(0) + be_int(0) + be_int(400) +
+                                                     be_real(c.samples.back().ZQ));
   ASSERT_EQ(c.samples.size(), 400U);
   EXPECT_EQ(c.samples[0].ZQ, 0.0F);
   EXPECT_EQ(c.samples[1].ZQ, 2.5F);
@@ -71,8 +72,8 @@ TEST(EnvelopeCurves, FourHundredSamplesOverTheRange) {
 }
 
 TEST(EnvelopeCurves, GridPointsOutsideTheLineAreSkipped) {
-  ScratchDir dir;
-  const Curves c = build(flat_line(0, 20, envelopes(5, 2.5F)), "ZMIN      -5\nZMAX      45\n");
+  suite_test::CurrentWorkDir dir;
+  const Curves c = build(dir, flat_line(0, 20, envelopes(5, 2.5F)), "ZMIN      -5\nZMAX      45\n");
   ASSERT_EQ(c.samples.size(), 161U);
   EXPECT_EQ(c.samples[0].ZQ, 100.0F);
   EXPECT_EQ(c.samples[160].ZQ, 500.0F);
@@ -81,17 +82,17 @@ TEST(EnvelopeCurves, GridPointsOutsideTheLineAreSkipped) {
 }
 
 TEST(EnvelopeCurves, NoGridPointInsideTheLine) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   TraceFile single;
   single.add(3, "", {1}, 10.01F, envelopes(1, 1));
-  const Curves c = build(single, "");
+  const Curves c = build(dir, single, "");
   EXPECT_EQ(c.flags.IPOIN, 0);
   EXPECT_EQ(c.flags.last_z, 0.0F);
-  EXPECT_EQ(file_bytes("FOR007.DAT").substr(40), std::string(8, '\0'));
+  EXPECT_EQ(dir.read("FOR007.DAT").substr(40), std::string(8, '\0'));
 }
 
 TEST(EnvelopeCurves, DispersionAndCentroidCurves) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   Beam b = envelopes(25, 2);
   b.D = 2;
   b.DY = -4;
@@ -99,9 +100,9 @@ TEST(EnvelopeCurves, DispersionAndCentroidCurves) {
   b.X0 = -25;
   b.Y0 = 1.25F;
   const Curves c =
-      build(flat_line(0, 60, b), "DISP      1\nYDISP     1\nRAX       1\nRAY       1\n");
+      build(dir, flat_line(0, 60, b), "DISP      1\nYDISP     1\nRAX       1\nRAY       1\n");
   EXPECT_EQ(c.flags.IENV, 0);
-  EXPECT_EQ(payloads(file_bytes("FOR007.DAT"))[0].substr(0, 24),
+  EXPECT_EQ(payloads(dir.read("FOR007.DAT"))[0].substr(0, 24),
             be_int(0) + be_int(0) + be_int(1) + be_int(1) + be_int(1) + be_int(1));
   for (const EnvelopeSample& s : c.samples) {
     EXPECT_EQ(s.XQ, 0.0F);
@@ -114,8 +115,8 @@ TEST(EnvelopeCurves, DispersionAndCentroidCurves) {
 }
 
 TEST(EnvelopeCurves, EnvelopesAreLimitedToTheFrame) {
-  ScratchDir dir;
-  const Curves c = build(flat_line(0, 60, envelopes(25, -25)), "RAX       2\n");
+  suite_test::CurrentWorkDir dir;
+  const Curves c = build(dir, flat_line(0, 60, envelopes(25, -25)), "RAX       2\n");
   EXPECT_EQ(c.flags.IENV, 1);
   EXPECT_EQ(c.flags.IRAX, 2);
   EXPECT_EQ(c.samples[7].XQ, 0.0F);
@@ -124,14 +125,14 @@ TEST(EnvelopeCurves, EnvelopesAreLimitedToTheFrame) {
 }
 
 TEST(EnvelopeCurves, RayModeOfOnePlane) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   Beam b = envelopes(4, 3);
   b.PXMAX = 2;
   b.CX = -0.5F;  // ray 0.5 x XMAX(1) = 2 mm, drawn as a magnitude
   b.SX = 1;      // ray 1 x PXMAX(1) = 2
   b.D = 5;
   b.DY = 5;
-  const Curves c = build(flat_line(0, 60, b), "CSX       1\nYDISP     1\nYMPL      20\n");
+  const Curves c = build(dir, flat_line(0, 60, b), "CSX       1\nYDISP     1\nYMPL      20\n");
   EXPECT_EQ(c.flags.IENV, 0);
   EXPECT_EQ(c.flags.IDISP, 1);
   EXPECT_EQ(c.flags.KDISP, 1);
@@ -155,7 +156,7 @@ TEST(EnvelopeCurves, SlopesFollowTheUnits) {
   // the cubic is 8 x FAC / 8 halfway.
   const Case cases[] = {{"MM", "M", 0.0F}, {"CM", "M", 315.0F}, {"CM", "CM", 349.65F}};
   for (const Case& c : cases) {
-    ScratchDir dir;
+    suite_test::CurrentWorkDir dir;
     Beam b;
     b.R12X = 1;
     b.PXMAX = 8;
@@ -163,7 +164,7 @@ TEST(EnvelopeCurves, SlopesFollowTheUnits) {
     f.header().XDIME[0] = c.transverse;
     f.header().XDIME[7] = c.length;
     f.add(3, "", {1}, 0.0F, b).add(3, "", {1}, 1.0F);
-    const Curves curves = build(f, "ZMAX      50\nXMPL      1\n");
+    const Curves curves = build(dir, f, "ZMAX      50\nXMPL      1\n");
     ASSERT_EQ(curves.samples.size(), 9U);
     EXPECT_FLOAT_EQ(curves.samples[4].XQ, c.XQ) << c.transverse << c.length;
   }
@@ -207,23 +208,23 @@ TEST(AccuracyCheck, ReportsDriftsThatMissTheWaist) {
       {waist_line(true, true), "SPEZ2     10\nXMPL      1\nYMPL      0.5\n", kInaccurate},
       {waist_line(true, true, 0), "SPEZ2     10\nYMPL      0.5\n", ""},
   };
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   for (const Case& c : cases) {
     std::string out;
-    build(c.line, c.display, &out);
+    build(dir, c.line, c.display, &out);
     EXPECT_EQ(out, c.message + kWritten) << c.display;
   }
 }
 
 TEST(AccuracyCheck, SkippedForSpaceChargeRuns) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   TraceFile f = waist_line(true, false);
   f.header().AMP = 0.5F;
   std::string out;
-  build(f, "SPEZ2     10\nXMPL      1\n", &out);
+  build(dir, f, "SPEZ2     10\nXMPL      1\n", &out);
   EXPECT_EQ(out, kWritten);
-  const ProgramResult r = run_program("replot");
-  EXPECT_EQ(r.status, 0);
+  const suite_test::ProgramRun r = dir.run("replot");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kInaccurate + kWritten);
 }
 

@@ -14,11 +14,11 @@ class PlotFiles : public ::testing::Test {
   void run(const std::string& display = kSampleDisplay) {
     sample_line().write();
     write_inputs(display, kSampleTitle);
-    const ProgramResult r = run_program("plotbuild");
-    ASSERT_EQ(r.status, 0);
+    const suite_test::ProgramRun r = dir.run("plotbuild");
+    ASSERT_EQ(r.status(), 0);
     ASSERT_EQ(r.out, kWritten);
   }
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
 };
 
 std::string box(float z1, float z2, float x, float y) {
@@ -28,7 +28,7 @@ std::string box(float z1, float z2, float x, float y) {
 TEST_F(PlotFiles, ApertureFile) {
   run();
   EXPECT_EQ(
-      payloads(file_bytes("FOR008.DAT")),
+      payloads(dir.read("FOR008.DAT")),
       (std::vector<std::string>{be_int(0), box(125, 100, 262.5F, 437.5F), box(400, 300, 25, 437.5F),
                                 box(450, 400, 175, 525), box(2000, 0, 0, 0),
                                 be_real(500) + be_real(175) + be_real(437.5F)}));
@@ -37,7 +37,7 @@ TEST_F(PlotFiles, ApertureFile) {
 TEST_F(PlotFiles, ApertureFileWithBoxesFromTheAxis) {
   // APFAC -2: factor 2; the equad's box just fits the frame.
   run(kSampleDisplay + "APFAC     -2\n");
-  const auto p = payloads(file_bytes("FOR008.DAT"));
+  const auto p = payloads(dir.read("FOR008.DAT"));
   ASSERT_EQ(p.size(), 6U);
   EXPECT_EQ(p[0], be_int(1));
   EXPECT_EQ(p[1], box(125, 100, 175, 525));
@@ -46,7 +46,7 @@ TEST_F(PlotFiles, ApertureFileWithBoxesFromTheAxis) {
   EXPECT_EQ(p[5], be_real(500) + be_real(0) + be_real(525));
   // From ZMIN 2.1 the quad starts too early for a box.
   run(kSampleDisplay + "ZMIN      2.1\nZMAX      22.1\n");
-  EXPECT_EQ(payloads(file_bytes("FOR008.DAT"))[1].substr(8), be_real(25) + be_real(437.5F));
+  EXPECT_EQ(payloads(dir.read("FOR008.DAT"))[1].substr(8), be_real(25) + be_real(437.5F));
 }
 
 TEST(ApertureRules, BendsAndSlitJaws) {
@@ -64,24 +64,24 @@ TEST(ApertureRules, BendsAndSlitJaws) {
       {5, {2, 1, 12}, {}, {}},  // X = -70: the box leaves the frame
   };
   for (const Case& c : cases) {
-    ScratchDir dir;
+    suite_test::CurrentWorkDir dir;
     TraceFile f;
     f.add(16, "", {5, 2.5F}, 0).add(16, "", {14}, 0).add(3, "", {1}, 0.0F);
     f.add(c.TYP, "X", c.XDA, 10.0F).add(3, "", {1}, 30.0F);
     f.write();
     write_inputs("ZMAX      20\n");
-    ASSERT_EQ(run_program("plotbuild").status, 0);
+    ASSERT_EQ(dir.run("plotbuild").status(), 0);
     std::vector<std::string> expected{be_int(0)};
     expected.insert(expected.end(), c.boxes.begin(), c.boxes.end());
     expected.push_back(box(2000, 0, 0, 0));
     expected.insert(expected.end(), c.jaws.begin(), c.jaws.end());
-    EXPECT_EQ(payloads(file_bytes("FOR008.DAT")), expected) << c.TYP << " " << c.XDA[1];
+    EXPECT_EQ(payloads(dir.read("FOR008.DAT")), expected) << c.TYP << " " << c.XDA[1];
   }
 }
 
 TEST_F(PlotFiles, PlotLabelFile) {
   run();
-  const std::string bytes = file_bytes("FOR009.DAT");
+  const std::string bytes = dir.read("FOR009.DAT");
   ASSERT_EQ(bytes.size(), 91U * 2 + 11 * 2 + 32 * 3 + 11 + 21);
   const std::string header = bytes.substr(0, 90);
   EXPECT_EQ(header.substr(0, 69),
@@ -101,7 +101,7 @@ TEST_F(PlotFiles, PlotLabelFile) {
 
 TEST_F(PlotFiles, DriftLabelFile) {
   run();
-  EXPECT_EQ(payloads(file_bytes("FOR010.DAT")),
+  EXPECT_EQ(payloads(dir.read("FOR010.DAT")),
             (std::vector<std::string>{be_int(1) + be_int(1), be_real(100) + "D1  ",
                                       be_real(600) + "SD1 "}));
 }
@@ -109,15 +109,15 @@ TEST_F(PlotFiles, DriftLabelFile) {
 TEST_F(PlotFiles, LabelsNeedTheirElementInRange) {
   // From ZMIN 2.4: Q1's centre lies before ZMIN, D1 ends before it.
   run("ZMIN      2.4\nZMAX      12.4\n");
-  const std::string bytes = file_bytes("FOR009.DAT");
+  const std::string bytes = dir.read("FOR009.DAT");
   EXPECT_EQ(bytes.find("Q1"), std::string::npos);
   EXPECT_NE(bytes.find("B1"), std::string::npos);
-  const auto drifts = payloads(file_bytes("FOR010.DAT"));
+  const auto drifts = payloads(dir.read("FOR010.DAT"));
   ASSERT_EQ(drifts.size(), 2U);
   EXPECT_EQ(drifts[1].substr(4), "SD1 ");
   // A labelled drift ending exactly at ZMAX is written.
   run("ZMAX      12\n");
-  EXPECT_EQ(payloads(file_bytes("FOR010.DAT")).back(), be_real(1000) + "SD1 ");
+  EXPECT_EQ(payloads(dir.read("FOR010.DAT")).back(), be_real(1000) + "SD1 ");
 }
 
 TEST(TitleCard, SlashesAndMarkerGoAndTheTitleMovesLeft) {

@@ -1,46 +1,18 @@
-// Program tests of plotbuild and replot: a fresh working directory, a
-// hand-made FOR002.DAT written through the file definitions, and a run of
-// the built program with its standard output, standard error and status.
+// Program tests of plotbuild and replot: a hand-made FOR002.DAT written
+// through the file definitions and the other input files, in the current
+// work directory.
 #pragma once
-
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../plotfiles/scratch_dir.h"
+#include "../plotfiles/framed_bytes.h"
 #include "common/record.h"
 #include "plotfiles/element_trace_file.h"
-
-struct ProgramResult {
-  int status = -1;  // exit status, or 128 + signal
-  std::string out;
-  std::string err;
-};
-
-// Runs build/bin/<name> in the current directory.
-inline ProgramResult run_program(std::string_view name) {
-  const std::string command =
-      std::string(SUITE_BIN_DIR) + "/" + std::string(name) + " >.stdout 2>.stderr </dev/null";
-  const int raw = std::system(command.c_str());
-  ProgramResult result;
-  if (WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
-  if (WIFSIGNALED(raw)) result.status = 128 + WTERMSIG(raw);
-  result.out = file_bytes(".stdout");
-  result.err = file_bytes(".stderr");
-  std::filesystem::remove(".stdout");
-  std::filesystem::remove(".stderr");
-  return result;
-}
-
-inline bool exists(const char* name) {
-  return std::filesystem::exists(name);
-}
+#include "work_dir.h"
 
 // Beam values of an element record (the words of SIG and RM by name).
 struct Beam {
@@ -109,8 +81,8 @@ class TraceFile {
 // The other input files of a run.
 inline void write_inputs(const std::string& display = "",
                          const std::string& title = "BEAM LINE 1 *PLOT*\n") {
-  put_file("FOR004.DAT", display);
-  put_file("FOR001.DAT", title);
+  suite_test::write_file("FOR004.DAT", display);
+  suite_test::write_file("FOR001.DAT", title);
 }
 
 inline const std::string kWritten = " Plot files and data tables written.\n";

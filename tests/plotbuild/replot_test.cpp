@@ -16,67 +16,67 @@ const char* const kPlotFiles[] = {"FOR003.DAT", "FOR007.DAT", "FOR008.DAT", "FOR
 
 // FOR009.DAT without the date and time of its header line.
 std::string labels_without_time() {
-  std::string bytes = file_bytes("FOR009.DAT");
+  std::string bytes = suite_test::read_file("FOR009.DAT");
   return bytes.substr(0, 69) + bytes.substr(87);
 }
 
 TEST(Replot, WritesTheSameFilesAsTheBuild) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   sample_line().write();
   write_inputs(kSampleDisplay, kSampleTitle);
-  ASSERT_EQ(run_program("plotbuild").status, 0);
+  ASSERT_EQ(dir.run("plotbuild").status(), 0);
   std::map<std::string, std::string> built;
-  for (const char* name : kPlotFiles) built[name] = file_bytes(name);
+  for (const char* name : kPlotFiles) built[name] = dir.read(name);
   const std::string labels = labels_without_time();
-  const std::string table = file_bytes("FOR015.DAT");
+  const std::string table = dir.read("FOR015.DAT");
   for (const char* name : kPlotFiles) std::filesystem::remove(name);
   std::filesystem::remove("FOR002.DAT");
 
-  const ProgramResult r = run_program("replot");
-  EXPECT_EQ(r.status, 0);
+  const suite_test::ProgramRun r = dir.run("replot");
+  EXPECT_EQ(r.status(), 0);
   EXPECT_EQ(r.out, kWritten);
-  for (const char* name : kPlotFiles) EXPECT_EQ(file_bytes(name), built[name]) << name;
+  for (const char* name : kPlotFiles) EXPECT_EQ(dir.read(name), built[name]) << name;
   EXPECT_EQ(labels_without_time(), labels);
-  EXPECT_EQ(file_bytes("FOR015.DAT"), table);
+  EXPECT_EQ(dir.read("FOR015.DAT"), table);
 }
 
 TEST(Replot, NeverReportsTheElementLimit) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   TraceFile f;
   for (int i = 0; i < 2001; ++i) f.add(3, "", {1}, static_cast<float>(i));
   f.write();
   write_inputs();
-  EXPECT_EQ(run_program("plotbuild").out, "          more than 2000 elements.\n" + kWritten);
-  EXPECT_EQ(run_program("replot").out, kWritten);
+  EXPECT_EQ(dir.run("plotbuild").out, "          more than 2000 elements.\n" + kWritten);
+  EXPECT_EQ(dir.run("replot").out, kWritten);
 }
 
 TEST(Replot, WithoutAUsableElementTable) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_inputs();
-  ProgramResult r = run_program("replot");
-  EXPECT_EQ(r.status, 2);
+  suite_test::ProgramRun r = dir.run("replot");
+  EXPECT_EQ(r.status(), 2);
   EXPECT_EQ(r.out, " You have to run Kelvarion first.\n");
-  put_file("FOR015.DAT", framed(std::string(455, ' ')));
-  r = run_program("replot");
-  EXPECT_EQ(r.status, 2);
+  dir.write("FOR015.DAT", framed(std::string(455, ' ')));
+  r = dir.run("replot");
+  EXPECT_EQ(r.status(), 2);
   EXPECT_EQ(r.out, " You have to run Kelvarion first.\n");
-  for (const char* name : kPlotFiles) EXPECT_FALSE(exists(name)) << name;
+  for (const char* name : kPlotFiles) EXPECT_FALSE(dir.exists(name)) << name;
 
-  put_file("FOR015.DAT", "");
-  r = run_program("replot");
-  EXPECT_EQ(r.status, 128 + SIGABRT);
+  dir.write("FOR015.DAT", "");
+  r = dir.run("replot");
+  EXPECT_EQ(r.status(), 128 + SIGABRT);
   EXPECT_EQ(r.out, "");
 }
 
 TEST(Replot, LaterRecordCutShortIsFatal) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   sample_line().write();
   write_inputs(kSampleDisplay, kSampleTitle);
-  ASSERT_EQ(run_program("plotbuild").status, 0);
-  const std::string table = file_bytes("FOR015.DAT");
-  put_file("FOR015.DAT", table.substr(0, table.size() - 10));
-  const ProgramResult r = run_program("replot");
-  EXPECT_EQ(r.status, 128 + SIGABRT);
+  ASSERT_EQ(dir.run("plotbuild").status(), 0);
+  const std::string table = dir.read("FOR015.DAT");
+  dir.write("FOR015.DAT", table.substr(0, table.size() - 10));
+  const suite_test::ProgramRun r = dir.run("replot");
+  EXPECT_EQ(r.status(), 128 + SIGABRT);
   EXPECT_NE(r.err.find("end of file"), std::string::npos) << r.err;
 }
 
@@ -95,23 +95,23 @@ TEST(Replot, CountsBeyondTheCapacitiesAreRefused) {
                         {24, -3, " FOR015.DAT holds no element.\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
-    ScratchDir dir;
+    suite_test::CurrentWorkDir dir;
     sample_line().write();
     write_inputs(kSampleDisplay, kSampleTitle);
-    ASSERT_EQ(run_program("plotbuild").status, 0);
+    ASSERT_EQ(dir.run("plotbuild").status(), 0);
     for (const char* name : kPlotFiles) std::filesystem::remove(name);
-    std::string table = file_bytes("FOR015.DAT");
+    std::string table = dir.read("FOR015.DAT");
     table.replace(4 + c.offset, 4, be_int(c.value));
-    put_file("FOR015.DAT", table);
-    const ProgramResult r = run_program("replot");
-    EXPECT_EQ(r.status, 2);
+    dir.write("FOR015.DAT", table);
+    const suite_test::ProgramRun r = dir.run("replot");
+    EXPECT_EQ(r.status(), 2);
     EXPECT_EQ(r.out, c.message);
-    for (const char* name : kPlotFiles) EXPECT_FALSE(exists(name)) << name;
+    for (const char* name : kPlotFiles) EXPECT_FALSE(dir.exists(name)) << name;
   }
 }
 
 TEST(Replot, TooManyVariedParameterLabelsAreRefused) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_inputs();
   plotfiles::ElementTableFile f;
   f.header.INDMAX = f.header.IND = 1;
@@ -123,8 +123,8 @@ TEST(Replot, TooManyVariedParameterLabelsAreRefused) {
   rec::open(92, "FOR015.DAT", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
   plotfiles::write_element_table_file(92, f);
   rec::close(92);
-  const ProgramResult r = run_program("replot");
-  EXPECT_EQ(r.status, 2);
+  const suite_test::ProgramRun r = dir.run("replot");
+  EXPECT_EQ(r.status(), 2);
   EXPECT_EQ(r.out, " FOR015.DAT holds more than the element table can take.\n");
 }
 

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-#include "scratch_dir.h"
+#include "framed_bytes.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using namespace plotfiles;
 
 // Reads the file content through the unit as the builder does.
 int read_parameters(const std::string& content, DisplayParameters& p) {
-  put_file("FOR004.DAT", content);
+  suite_test::write_file("FOR004.DAT", content);
   if (rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kOld) != 0) {
     return -100;
   }
@@ -23,7 +24,7 @@ int read_parameters(const std::string& content, DisplayParameters& p) {
 }
 
 TEST(DisplayParameterFile, EmptyFileKeepsTheDefaults) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   DisplayParameters p;
   ASSERT_EQ(read_parameters("", p), 0);
   EXPECT_EQ(p.ZMIN, 0.0F);
@@ -102,7 +103,7 @@ TEST(DisplayParameterFile, LinesSetTheirParameters) {
          EXPECT_EQ(p.KDISP, 1);
        }},
   };
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     DisplayParameters p;
@@ -112,14 +113,14 @@ TEST(DisplayParameterFile, LinesSetTheirParameters) {
 }
 
 TEST(DisplayParameterFile, UnreadableValueFails) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   DisplayParameters p;
   EXPECT_GT(read_parameters("ZMIN      abc\n", p), 0);
 }
 
 TEST(DisplayParameterFile, LinesKeepTheirTextForTheEditor) {
-  ScratchDir dir;
-  put_file("FOR004.DAT", "YMPL      12.345\r\nCUMAX     3\n");
+  suite_test::CurrentWorkDir dir;
+  dir.write("FOR004.DAT", "YMPL      12.345\r\nCUMAX     3\n");
   ASSERT_EQ(rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kOld), 0);
   DisplayParameterLine first, second, end;
   ASSERT_EQ(read_display_parameter_line(kDisplayParameterUnit, first), 0);
@@ -135,7 +136,7 @@ TEST(DisplayParameterFile, LinesKeepTheirTextForTheEditor) {
   write_display_parameter_line(kDisplayParameterUnit, first.keyword, first.value);
   write_display_parameter_line(kDisplayParameterUnit, second.keyword, second.value);
   rec::close(kDisplayParameterUnit);
-  EXPECT_EQ(file_bytes("FOR004.DAT"), "YMPL           12.35\nCUMAX           3.00\n");
+  EXPECT_EQ(dir.read("FOR004.DAT"), "YMPL           12.35\nCUMAX           3.00\n");
 }
 
 TEST(DisplayParameterFile, TruncationOutsideTheIntegerRange) {

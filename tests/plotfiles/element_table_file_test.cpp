@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch_dir.h"
+#include "framed_bytes.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ void open_for_reading() {
 }
 
 TEST(ElementTableFile, ThreeElementsWithoutFitGiveThirteenRecords) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   write_file(three_elements());
-  const auto r = payloads(file_bytes("FOR015.DAT"));
+  const auto r = payloads(dir.read("FOR015.DAT"));
   ASSERT_EQ(r.size(), 13U);
   const std::vector<std::size_t> sizes = {456, 378, 0, 0, 8, 0, 4, 12, 36, 2, 8, 8, 8};
   for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(r[i].size(), sizes[i]) << i;
@@ -68,7 +69,7 @@ TEST(ElementTableFile, ThreeElementsWithoutFitGiveThirteenRecords) {
 }
 
 TEST(ElementTableFile, EveryListReadsBackAsWritten) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   ElementTableFile f = three_elements();
   f.header.IN = 2;
   f.header.IS = 1;
@@ -89,7 +90,7 @@ TEST(ElementTableFile, EveryListReadsBackAsWritten) {
   f.SLITS = 1;
   write_file(f);
 
-  const auto r = payloads(file_bytes("FOR015.DAT"));
+  const auto r = payloads(dir.read("FOR015.DAT"));
   ASSERT_EQ(r.size(), 13U);
   EXPECT_EQ(r[2].size(), 56U);
   EXPECT_EQ(r[3], be_real(0) + be_real(0) + be_real(0) + be_real(0.125F) + "SH1       ");
@@ -121,7 +122,7 @@ TEST(ElementTableFile, EveryListReadsBackAsWritten) {
 }
 
 TEST(ElementTableFile, PrefixReaderStopsAtRecordTwo) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   ElementTableFile f = three_elements();
   f.header.CHI[4] = 2.0F;
   f.header.CHI[5] = 9.0F;
@@ -140,7 +141,7 @@ TEST(ElementTableFile, PrefixReaderStopsAtRecordTwo) {
 }
 
 TEST(ElementTableFile, CountsBeyondTheCapacitiesAreRefused) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   struct Case {
     const char* what;
     std::int32_t TableHeaderRecord::*count;

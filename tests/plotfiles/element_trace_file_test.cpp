@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch_dir.h"
+#include "framed_bytes.h"
+#include "work_dir.h"
 
 namespace {
 
 using namespace plotfiles;
 
 TEST(ElementTraceFile, RecordsHaveTheirByteLayoutAndReadBack) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   TraceHeaderRecord header;
   header.XDIME[0] = "MM";
   header.XDIME[7] = "M";
@@ -31,7 +32,7 @@ TEST(ElementTraceFile, RecordsHaveTheirByteLayoutAndReadBack) {
   write_trace_element(kElementTraceUnit, element);
   rec::close(kElementTraceUnit);
 
-  const auto records = payloads(file_bytes("FOR002.DAT"));
+  const auto records = payloads(dir.read("FOR002.DAT"));
   ASSERT_EQ(records.size(), 2U);
   std::string words;
   for (const auto& w : header.XDIME) words += std::string(w.view());
@@ -61,9 +62,9 @@ TEST(ElementTraceFile, RecordsHaveTheirByteLayoutAndReadBack) {
 }
 
 TEST(ElementTraceFile, ShortElementRecordIsAnErrorAndCutRecordAnEnd) {
-  ScratchDir dir;
-  put_file("short.dat", framed(std::string(100, '\0')));
-  put_file("cut.dat", be32(148) + std::string(60, '\0'));
+  suite_test::CurrentWorkDir dir;
+  dir.write("short.dat", framed(std::string(100, '\0')));
+  dir.write("cut.dat", be32(148) + std::string(60, '\0'));
   TraceElementRecord element;
   ASSERT_EQ(rec::open(40, "short.dat", rec::OpenStatus::kOld, rec::Form::kUnformatted), 0);
   EXPECT_GT(read_trace_element(40, rec::kErrEndAlt, element), 0);

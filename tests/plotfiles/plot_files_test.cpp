@@ -1,11 +1,12 @@
 // The plot files: envelope curves, apertures, plot labels and drift labels.
 #include <gtest/gtest.h>
 
+#include "framed_bytes.h"
 #include "plotfiles/aperture_file.h"
 #include "plotfiles/drift_label_file.h"
 #include "plotfiles/envelope_curve_file.h"
 #include "plotfiles/plot_label_file.h"
-#include "scratch_dir.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void open_unit(int unit, std::string_view name, rec::OpenStatus status,
 }
 
 TEST(PlotFiles, EnvelopeFlagsAndSamples) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   EnvelopeFlagRecord flags;
   flags.IENV = 1;
   flags.IRAY = 1;
@@ -31,7 +32,7 @@ TEST(PlotFiles, EnvelopeFlagsAndSamples) {
   write_envelope_samples(kEnvelopeCurveUnit, samples);
   write_envelope_samples(kEnvelopeCurveUnit, {});
   rec::close(kEnvelopeCurveUnit);
-  const auto p = payloads(file_bytes("FOR007.DAT"));
+  const auto p = payloads(dir.read("FOR007.DAT"));
   ASSERT_EQ(p.size(), 3U);
   EXPECT_EQ(p[0], be_int(1) + be_int(1) + be_int(0) + be_int(0) + be_int(0) + be_int(1) +
                       be_int(2) + be_real(2.5F));
@@ -52,14 +53,14 @@ TEST(PlotFiles, EnvelopeFlagsAndSamples) {
 }
 
 TEST(PlotFiles, ApertureBoxesMarkerAndJaws) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   open_unit(kApertureUnit, kApertureFileName, rec::OpenStatus::kUnknown);
   write_aperture_mode(kApertureUnit, 1);
   write_aperture_box(kApertureUnit, {100, 50, 25, 437.5F});
   write_slit_section_marker(kApertureUnit);
   write_slit_jaw(kApertureUnit, {10, 0, 1000});
   rec::close(kApertureUnit);
-  EXPECT_EQ(payloads(file_bytes("FOR008.DAT")),
+  EXPECT_EQ(payloads(dir.read("FOR008.DAT")),
             (std::vector<std::string>{
                 be_int(1), be_real(100) + be_real(50) + be_real(25) + be_real(437.5F),
                 be_real(2000) + std::string(12, '\0'), be_real(10) + be_real(0) + be_real(1000)}));
@@ -79,7 +80,7 @@ TEST(PlotFiles, ApertureBoxesMarkerAndJaws) {
 }
 
 TEST(PlotFiles, PlotLabelLines) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   PlotHeader h;
   h.ZMIN = 0.0F;
   h.ZMAX = 50.0F;
@@ -104,10 +105,10 @@ TEST(PlotFiles, PlotLabelLines) {
   write_slit_label_marker(kPlotLabelUnit);
   write_slit_label_line(kPlotLabelUnit, 80.0F, "S1");
   rec::close(kPlotLabelUnit);
-  EXPECT_EQ(file_bytes("FOR009.DAT"), std::string(header.view()) + "\n" + "BEAM LINE 1" +
-                                          std::string(79, ' ') + "\n       730\n        -3\n" +
-                                          "     512.2      Q1      2.34560\n" +
-                                          "    2000.0\n      80.0      S1  \n");
+  EXPECT_EQ(dir.read("FOR009.DAT"), std::string(header.view()) + "\n" + "BEAM LINE 1" +
+                                        std::string(79, ' ') + "\n       730\n        -3\n" +
+                                        "     512.2      Q1      2.34560\n" +
+                                        "    2000.0\n      80.0      S1  \n");
 
   open_unit(kPlotLabelUnit, kPlotLabelFileName, rec::OpenStatus::kOld, rec::Form::kFormatted);
   rec::Text<90> text;
@@ -126,12 +127,12 @@ TEST(PlotFiles, PlotLabelLines) {
 }
 
 TEST(PlotFiles, DriftLabels) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   open_unit(kDriftLabelUnit, kDriftLabelFileName, rec::OpenStatus::kUnknown);
   write_drift_label_flags(kDriftLabelUnit, {1, -1});
   write_drift_label(kDriftLabelUnit, {250.0F, "SD1"});
   rec::close(kDriftLabelUnit);
-  EXPECT_EQ(payloads(file_bytes("FOR010.DAT")),
+  EXPECT_EQ(payloads(dir.read("FOR010.DAT")),
             (std::vector<std::string>{be_int(1) + be_int(-1), be_real(250) + "SD1 "}));
   open_unit(kDriftLabelUnit, kDriftLabelFileName, rec::OpenStatus::kOld);
   DriftLabelFlagRecord flags;

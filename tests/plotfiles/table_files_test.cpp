@@ -1,6 +1,7 @@
 // The eight table files: byte layout of each record and reading back.
 #include <gtest/gtest.h>
 
+#include "framed_bytes.h"
 #include "plotfiles/beamline_table_file.h"
 #include "plotfiles/final_beam_file.h"
 #include "plotfiles/fit_table_file.h"
@@ -9,7 +10,7 @@
 #include "plotfiles/measurement_marker_file.h"
 #include "plotfiles/shift_table_file.h"
 #include "plotfiles/start_beam_file.h"
-#include "scratch_dir.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void open_unit(int unit, std::string_view name, rec::OpenStatus status) {
 }
 
 TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   BeamlineTableRecord r;
   r.TITEL = "*QUAD*";
   r.LABEL = "Q1";
@@ -35,7 +36,7 @@ TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
   open_unit(kBeamlineTableUnit, kBeamlineTableFileName, rec::OpenStatus::kUnknown);
   write_beamline_table_record(kBeamlineTableUnit, r);
   rec::close(kBeamlineTableUnit);
-  const auto p = payloads(file_bytes("FOR003.DAT"));
+  const auto p = payloads(dir.read("FOR003.DAT"));
   ASSERT_EQ(p.size(), 1U);
   EXPECT_EQ(p[0], "*QUAD*    Q1  " + be_real(1) + "m " + be_real(2) + "mm" + be_real(3) + "mm" +
                       be_real(4) + "mm% " + be_real(5) + "mm% ");
@@ -48,7 +49,7 @@ TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
 }
 
 TEST(TableFiles, MagnetRecordsOfBothForms) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   MagnetTableRecord quad;
   quad.TITEL = "*QUAD*";
   quad.LABEL = "Q1";
@@ -67,7 +68,7 @@ TEST(TableFiles, MagnetRecordsOfBothForms) {
   write_magnet_table_record(kMagnetTableUnit, quad);
   write_magnet_table_record(kMagnetTableUnit, equad);
   rec::close(kMagnetTableUnit);
-  const auto p = payloads(file_bytes("FOR011.DAT"));
+  const auto p = payloads(dir.read("FOR011.DAT"));
   ASSERT_EQ(p.size(), 2U);
   const std::string common = "Q1  " + be_real(0.5F) + "m " + be_real(3) + "mm" + be_real(2.5F);
   EXPECT_EQ(p[0], "*QUAD*    " + common + "kG" + be_real(1) + be_real(2) + "deg ");
@@ -87,7 +88,7 @@ TEST(TableFiles, MagnetRecordsOfBothForms) {
 }
 
 TEST(TableFiles, BeamRecordsInTheirOrder) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   StartBeamRecord start;
   start.Z = 1;
   start.DP = 9;
@@ -115,15 +116,15 @@ TEST(TableFiles, BeamRecordsInTheirOrder) {
   write_final_beam_record(kFinalBeamUnit, final_beam);
   rec::close(kFinalBeamUnit);
 
-  const auto s = payloads(file_bytes("FOR012.DAT"));
+  const auto s = payloads(dir.read("FOR012.DAT"));
   ASSERT_EQ(s.size(), 1U);
   ASSERT_EQ(s[0].size(), 54U);
   EXPECT_EQ(s[0].substr(32), be_real(9) + be_real(10) + be_real(11) + "m mm%oGeV ");
-  const auto i = payloads(file_bytes("FOR017.DAT"));
+  const auto i = payloads(dir.read("FOR017.DAT"));
   ASSERT_EQ(i.size(), 1U);
   EXPECT_EQ(i[0], be_real(1) + std::string(12, '\0') + be_real(5) + std::string(12, '\0') +
                       be_real(0) + be_real(10));
-  const auto f = payloads(file_bytes("FOR016.DAT"));
+  const auto f = payloads(dir.read("FOR016.DAT"));
   ASSERT_EQ(f.size(), 1U);
   ASSERT_EQ(f[0].size(), 64U);
   EXPECT_EQ(f[0].substr(16, 8), be_real(5) + be_real(6));
@@ -148,12 +149,12 @@ TEST(TableFiles, BeamRecordsInTheirOrder) {
 }
 
 TEST(TableFiles, MarkersFitTableAndShifts) {
-  ScratchDir dir;
+  suite_test::CurrentWorkDir dir;
   open_unit(kMeasurementMarkerUnit, kMeasurementMarkerFileName, rec::OpenStatus::kUnknown);
   write_measurement_flags(kMeasurementMarkerUnit, {1, 0, 1});
   write_measurement_marker(kMeasurementMarkerUnit, {2, 500, -350});
   rec::close(kMeasurementMarkerUnit);
-  EXPECT_EQ(payloads(file_bytes("FOR014.DAT")),
+  EXPECT_EQ(payloads(dir.read("FOR014.DAT")),
             (std::vector<std::string>{be_int(1) + be_int(0) + be_int(1),
                                       be_int(2) + be_int(500) + be_int(-350)}));
 
@@ -166,7 +167,7 @@ TEST(TableFiles, MarkersFitTableAndShifts) {
   write_fit_constraint_record(kFitTableUnit, entry);
   write_no_fit_record(kFitTableUnit);
   rec::close(kFitTableUnit);
-  const auto fits = payloads(file_bytes("FOR013.DAT"));
+  const auto fits = payloads(dir.read("FOR013.DAT"));
   ASSERT_EQ(fits.size(), 3U);
   EXPECT_EQ(fits[0], "CHI2" + be_real(5.5F) + std::string(20, '\0'));
   EXPECT_EQ(fits[1], "F1  " + be_real(1) + std::string(16, '\0') + be_real(6));
@@ -191,7 +192,7 @@ TEST(TableFiles, MarkersFitTableAndShifts) {
   open_unit(kShiftTableUnit, kShiftTableFileName, rec::OpenStatus::kUnknown);
   write_shift_table_record(kShiftTableUnit, shift);
   rec::close(kShiftTableUnit);
-  const auto shifts = payloads(file_bytes("FOR018.DAT"));
+  const auto shifts = payloads(dir.read("FOR018.DAT"));
   ASSERT_EQ(shifts.size(), 1U);
   EXPECT_EQ(shifts[0], "*SLIT*    S1  " + be_real(1) + "mm" + be_real(0) + be_real(3) + "mm" +
                            be_real(0) + be_real(7));

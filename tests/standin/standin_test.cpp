@@ -1,13 +1,10 @@
 // The stand-ins for the outside computation and scripts, run in a working
 // directory laid out from the example beam line as `make demo` does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,7 +13,7 @@
 #include "plotfiles/envelope_curve_file.h"
 #include "plotfiles/floor_coordinate_file.h"
 #include "plotfiles/second_order_file.h"
-#include "run_program.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -24,15 +21,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = SUITE_SOURCE_DIR;
 const fs::path kBin = SUITE_BIN_DIR;
-
-std::string read_file(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const fs::path& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -43,29 +31,18 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 // A working directory with the example beam line, the shell stand-ins and
-// the link bin to the built programs; removed afterwards.
-class WorkDir : public ::testing::Test {
+// the link bin to the built programs.
+class ExampleDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "standin-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     for (const char* name : {"FOR001.DAT", "QUADS.CAL", ".dispoff"})
-      fs::copy_file(kSource / "standin/examples" / name, dir_ / name);
+      fs::copy_file(kSource / "standin/examples" / name, dir_.path() / name);
     for (const char* name : {"print", "edit", "i", "vemo2", "s"})
-      fs::copy_file(kSource / "standin/scripts" / name, dir_ / name);
-    fs::create_directory_symlink(kBin, dir_ / "bin");
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
+      fs::copy_file(kSource / "standin/scripts" / name, dir_.path() / name);
+    fs::create_directory_symlink(kBin, dir_.path() / "bin");
   }
 
-  suite_test::ProgramRun run(const std::string& program, const std::vector<std::string>& args = {},
-                             const std::string& input = "") {
-    return suite_test::run_program(program, args, dir_.string(), input);
-  }
-  fs::path path(const std::string& name) const { return dir_ / name; }
-
-  fs::path dir_;
+  suite_test::WorkDir dir_;
 };
 
 // The records of FOR002.DAT after its header, read by the suite's definition.
@@ -91,14 +68,14 @@ std::vector<plotfiles::MatrixRecord> read_second_order(const fs::path& file) {
   return records;
 }
 
-using StandinComputation = WorkDir;
+using StandinComputation = ExampleDir;
 
 TEST_F(StandinComputation, ElementRecordsReadBackWithTheBeamAlongTheLine) {
-  const auto result = run((kBin / "standin_optics").string());
+  const auto result = dir_.run((kBin / "standin_optics").string());
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, " standin_optics: FOR004.DAT written for this beam line.\n");
   plotfiles::TraceHeaderRecord header;
-  const auto records = read_trace(path("FOR002.DAT"), header);
+  const auto records = read_trace(dir_.file("FOR002.DAT"), header);
   // The element lister recognises the binary file by these words.
   EXPECT_EQ(header.XDIME[1], "MR");
   EXPECT_EQ(header.XDIME[3], "MR");
@@ -148,8 +125,8 @@ TEST_F(StandinComputation, ElementRecordsReadBackWithTheBeamAlongTheLine) {
 }
 
 TEST_F(StandinComputation, SecondOrderAndFloorFilesFollowTheLine) {
-  ASSERT_EQ(run((kBin / "standin_optics").string()).exit_status, 0);
-  const auto matrices = read_second_order(path("FOR000.DAT"));
+  ASSERT_EQ(dir_.run((kBin / "standin_optics").string()).exit_status, 0);
+  const auto matrices = read_second_order(dir_.file("FOR000.DAT"));
   ASSERT_EQ(matrices.size(), 45U);
   int nonzero = 0;
   bool rolled = false;
@@ -162,38 +139,38 @@ TEST_F(StandinComputation, SecondOrderAndFloorFilesFollowTheLine) {
   EXPECT_EQ(matrices.back().LABEL, "DT");
   EXPECT_FLOAT_EQ(matrices.back().Z, 30.5F);
 
-  const std::vector<std::string> floor = lines_of(read_file(path("FOR029.DAT")));
+  const std::vector<std::string> floor = lines_of(dir_.read("FOR029.DAT"));
   ASSERT_EQ(floor.size(), 1U + 48U);
   EXPECT_EQ(floor[0].substr(0, 17), " KIND       LABEL");
   EXPECT_EQ(floor.back().substr(0, 16), " *DRIFT*    DT  ");
 }
 
 TEST_F(StandinComputation, KeepsTheUsersDisplayParameters) {
-  write_file(path("FOR004.DAT"), "ZMAX           20.00\n");
-  const auto result = run((kBin / "standin_optics").string());
+  dir_.write("FOR004.DAT", "ZMAX           20.00\n");
+  const auto result = dir_.run((kBin / "standin_optics").string());
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(read_file(path("FOR004.DAT")), "ZMAX           20.00\n");
+  EXPECT_EQ(dir_.read("FOR004.DAT"), "ZMAX           20.00\n");
 }
 
 TEST_F(StandinComputation, ReportsWhatItCannotRun) {
-  std::string input = read_file(path("FOR001.DAT"));
+  std::string input = dir_.read("FOR001.DAT");
   const std::string marked = " /*PLOT*Waist at the target/";
   input.replace(input.find(marked), marked.size(), " /Waist at the target/");
-  write_file(path("FOR001.DAT"), input);
-  auto result = run((kBin / "standin_optics").string());
+  dir_.write("FOR001.DAT", input);
+  auto result = dir_.run((kBin / "standin_optics").string());
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_NE(result.out.find(" standin_optics: no *PLOT* marker in FOR001.DAT"), std::string::npos);
   plotfiles::TraceHeaderRecord header;
-  EXPECT_TRUE(read_trace(path("FOR002.DAT"), header).empty());
+  EXPECT_TRUE(read_trace(dir_.file("FOR002.DAT"), header).empty());
 
-  write_file(path("FOR001.DAT"), " /T/\n 0\n 1. 2. 1. 2. 1. 1. 0.1 2. ;\n 3. 1,5 ;\n SENTINEL\n");
-  result = run((kBin / "standin_optics").string());
+  dir_.write("FOR001.DAT", " /T/\n 0\n 1. 2. 1. 2. 1. 1. 0.1 2. ;\n 3. 1,5 ;\n SENTINEL\n");
+  result = dir_.run((kBin / "standin_optics").string());
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out, " standin_optics: FOR001.DAT line 4: cannot read \"1,5\"\n");
 
-  fs::remove(path("FOR001.DAT"));
-  result = run((kBin / "standin_optics").string());
+  fs::remove(dir_.file("FOR001.DAT"));
+  result = dir_.run((kBin / "standin_optics").string());
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.out, " standin_optics: FOR001.DAT not found.\n");
 }
@@ -210,22 +187,22 @@ std::vector<plotfiles::EnvelopeSample> read_envelopes(const fs::path& file) {
 
 // The run as the display program starts it: ./s, which runs the stand-in
 // computation and then plotbuild.
-class EndToEnd : public WorkDir {
+class EndToEnd : public ExampleDir {
  protected:
   void SetUp() override {
     if (!fs::exists(kBin / "plotbuild")) GTEST_SKIP() << "plotbuild is not built in " << kBin;
-    WorkDir::SetUp();
+    ExampleDir::SetUp();
   }
 };
 
 TEST_F(EndToEnd, PlotbuildDrawsTheEnvelopesInsideTheFrame) {
-  const auto result = run("./s");
+  const auto result = dir_.run("./s");
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
             " standin_optics: FOR004.DAT written for this beam line.\n"
             " Plot files and data tables written.\n");
   EXPECT_EQ(result.err, "");
-  const auto samples = read_envelopes(path("FOR007.DAT"));
+  const auto samples = read_envelopes(dir_.file("FOR007.DAT"));
   ASSERT_GT(samples.size(), 350U);
   float x_low = 350, x_high = 0, y_low = 700, y_high = 350;
   for (const auto& s : samples) {
@@ -242,15 +219,15 @@ TEST_F(EndToEnd, PlotbuildDrawsTheEnvelopesInsideTheFrame) {
 }
 
 TEST_F(EndToEnd, ChangedQuadrupoleChangesTheEnvelopeBehindIt) {
-  ASSERT_EQ(run("./s").exit_status, 0);
-  const auto before = read_envelopes(path("FOR007.DAT"));
+  ASSERT_EQ(dir_.run("./s").exit_status, 0);
+  const auto before = read_envelopes(dir_.file("FOR007.DAT"));
   // Q9 from -2.940 kG to -1.000 kG; it spans z 26.9 to 27.3 m of the 31 m plot.
-  write_file(path("FOR024.DAT"), " 5. 0.4000  -1.000  15.00 /Q9  / ;\n");
-  ASSERT_EQ(run("./vemo2").exit_status, 0);
-  const auto result = run("./s");
+  dir_.write("FOR024.DAT", " 5. 0.4000  -1.000  15.00 /Q9  / ;\n");
+  ASSERT_EQ(dir_.run("./vemo2").exit_status, 0);
+  const auto result = dir_.run("./s");
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, " Plot files and data tables written.\n");
-  const auto after = read_envelopes(path("FOR007.DAT"));
+  const auto after = read_envelopes(dir_.file("FOR007.DAT"));
   ASSERT_EQ(after.size(), before.size());
   const float q9_start = 26.9F * 1000 / 31, q9_end = 27.3F * 1000 / 31;
   int changed_behind = 0;
@@ -264,22 +241,22 @@ TEST_F(EndToEnd, ChangedQuadrupoleChangesTheEnvelopeBehindIt) {
   EXPECT_GT(changed_behind, 20);
 }
 
-using PrintScript = WorkDir;
+using PrintScript = ExampleDir;
 
 TEST_F(PrintScript, LogsEachCallAndRendersPostScript) {
-  write_file(path("OUTPUT.DAT"), "table\n");
-  write_file(path("KELVA.PS"), "%!PS\nnewpath 100 100 moveto 200 200 lineto stroke\nshowpage\n");
-  EXPECT_EQ(run("./print", {"text", "OUTPUT.DAT"}).exit_status, 0);
-  EXPECT_EQ(run("./print", {"dev1", "KELVA.PS"}).exit_status, 0);
-  EXPECT_EQ(read_file(path("print.log")), "print text OUTPUT.DAT\nprint dev1 KELVA.PS\n");
+  dir_.write("OUTPUT.DAT", "table\n");
+  dir_.write("KELVA.PS", "%!PS\nnewpath 100 100 moveto 200 200 lineto stroke\nshowpage\n");
+  EXPECT_EQ(dir_.run("./print", "", {"text", "OUTPUT.DAT"}).exit_status, 0);
+  EXPECT_EQ(dir_.run("./print", "", {"dev1", "KELVA.PS"}).exit_status, 0);
+  EXPECT_EQ(dir_.read("print.log"), "print text OUTPUT.DAT\nprint dev1 KELVA.PS\n");
   if (system("command -v gs >/dev/null 2>&1") == 0) {
-    EXPECT_EQ(read_file(path("KELVA.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(dir_.read("KELVA.pdf").substr(0, 5), "%PDF-");
   }
-  EXPECT_FALSE(fs::exists(path("OUTPUT.pdf")));
+  EXPECT_FALSE(dir_.exists("OUTPUT.pdf"));
 }
 
 TEST_F(PrintScript, RefusesWhatIsNotAPlainFileOrMode) {
-  write_file(path("KELVA.PS"), "%!PS\nshowpage\n");
+  dir_.write("KELVA.PS", "%!PS\nshowpage\n");
   const std::vector<std::vector<std::string>> calls = {{"bw", "KELVA.PS;touch pwned"},
                                                        {"bw", "$(touch pwned)"},
                                                        {"bw", "-sOutputFile=pwned"},
@@ -288,26 +265,26 @@ TEST_F(PrintScript, RefusesWhatIsNotAPlainFileOrMode) {
                                                        {"bw", "MISSING.PS"},
                                                        {"bw", "%d.PS"}};
   for (const auto& args : calls) {
-    const auto result = run("./print", args);
+    const auto result = dir_.run("./print", "", args);
     EXPECT_EQ(result.exit_status, 1) << args[0] << " " << args[1];
     EXPECT_NE(result.err, "") << args[1];
   }
-  EXPECT_FALSE(fs::exists(path("pwned")));
-  EXPECT_FALSE(fs::exists(path("print.log")));
+  EXPECT_FALSE(dir_.exists("pwned"));
+  EXPECT_FALSE(dir_.exists("print.log"));
 }
 
-using Vemo2Script = WorkDir;
+using Vemo2Script = ExampleDir;
 
 TEST_F(Vemo2Script, SetsTheFieldOfTheCardsWithTheSameLabel) {
-  const std::string before = read_file(path("FOR001.DAT"));
+  const std::string before = dir_.read("FOR001.DAT");
   // Cards as the display program writes them: the later card for Q9 wins.
-  write_file(path("FOR024.DAT"),
+  dir_.write("FOR024.DAT",
              " 5. 0.4000   1.000  15.00 /Q9  / ;\n"
              " 5. 0.4000  -3.100  15.00 /Q9  / ;\n"
              " 5. 0.5000   1.500  20.00 /Q1  / ;\n"
              " 5. 0.5000   9.000  20.00 /NONE/ ;\n");
-  fs::permissions(path("FOR001.DAT"), fs::perms::owner_read | fs::perms::owner_write);
-  const auto result = run("./vemo2");
+  fs::permissions(dir_.file("FOR001.DAT"), fs::perms::owner_read | fs::perms::owner_write);
+  const auto result = dir_.run("./vemo2");
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_NE(result.err.find("no quadrupole NONE"), std::string::npos);
   std::string expected = before;
@@ -318,30 +295,30 @@ TEST_F(Vemo2Script, SetsTheFieldOfTheCardsWithTheSameLabel) {
   };
   replace(" 5. 0.4 -2.940 15.0 /Q9/ ;\n", " 5. 0.4 -3.100 15.0 /Q9/ ;\n");
   replace(" 5. 0.5 1.733 20.0 /Q1/ ;\n", " 5. 0.5 1.500 20.0 /Q1/ ;\n");
-  EXPECT_EQ(read_file(path("FOR001.DAT")), expected);
+  EXPECT_EQ(dir_.read("FOR001.DAT"), expected);
   // The fit sequences' label cards for Q9 carry no field and stay as they were.
   EXPECT_NE(expected.find("  5.01 /Q9/ ;\n"), std::string::npos);
-  EXPECT_EQ(fs::status(path("FOR001.DAT")).permissions() & fs::perms::all,
+  EXPECT_EQ(fs::status(dir_.file("FOR001.DAT")).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   int leftovers = 0;
-  for (const auto& entry : fs::directory_iterator(dir_))
+  for (const auto& entry : fs::directory_iterator(dir_.path()))
     leftovers += entry.path().filename().string().starts_with("FOR001.DAT.");
   EXPECT_EQ(leftovers, 0);
 }
 
 TEST_F(Vemo2Script, WithoutCardsLeavesTheInputAlone) {
-  const std::string before = read_file(path("FOR001.DAT"));
-  write_file(path("FOR024.DAT"), "");
-  EXPECT_EQ(run("./vemo2").exit_status, 0);
-  EXPECT_EQ(read_file(path("FOR001.DAT")), before);
+  const std::string before = dir_.read("FOR001.DAT");
+  dir_.write("FOR024.DAT", "");
+  EXPECT_EQ(dir_.run("./vemo2").exit_status, 0);
+  EXPECT_EQ(dir_.read("FOR001.DAT"), before);
 }
 
-using StandinListing = WorkDir;
+using StandinListing = ExampleDir;
 
 TEST_F(StandinListing, HasTheShapeTheElementListerReads) {
-  const auto result = run((kBin / "standin_optics").string(), {"--listing"});
+  const auto result = dir_.run((kBin / "standin_optics").string(), "", {"--listing"});
   ASSERT_EQ(result.exit_status, 0) << result.out << result.err;
-  const std::vector<std::string> lines = lines_of(read_file(path("FOR002.DAT")));
+  const std::vector<std::string> lines = lines_of(dir_.read("FOR002.DAT"));
   ASSERT_GT(lines.size(), 3U);
   EXPECT_EQ(lines[0], " /Transfer line T2 to the target station/");
   EXPECT_EQ(lines[1].substr(0, 7), "1*PLOT*");

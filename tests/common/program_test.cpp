@@ -31,6 +31,14 @@ TEST(ProgramEnd, StopsAndExits) {
   EXPECT_EQ(run.exit_status, 3);
 }
 
+TEST(ProgramEnd, InterruptAndQuitIgnoredAtStartStayIgnored) {
+  suite_test::WorkDir dir;
+  const auto run = probe(dir, {"start-ignoring"});
+  EXPECT_EQ(run.out, " still running\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 TEST(ProgramEnd, MessagesBreakBeforeColumnEighty) {
   suite_test::WorkDir dir;
   const auto run = probe(dir, {"messages", "abc"});

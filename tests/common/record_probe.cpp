@@ -1,5 +1,7 @@
 // A small program that ends in each of the ways the record library offers,
 // for the process-level tests.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdint>
 #include <fstream>
@@ -19,6 +21,15 @@ void rewrite_shorter() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "start-ignoring") {
+    // Starts the probe again with interrupt and quit ignored from the outset.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, SIG_IGN);
+    char again[] = "ignored-signals";
+    char* args[] = {argv[0], again, nullptr};
+    ::execv("/proc/self/exe", args);
+    return 99;
+  }
   rec::start(argc, argv);
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "stop") rec::stop();
@@ -69,6 +80,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 151; ++i) layout += "I2,";
     layout.back() = ')';
     rec::write(6, layout, 1);
+  }
+  if (what == "ignored-signals") {
+    std::raise(SIGINT);
+    std::raise(SIGQUIT);
+    rec::message("still running");
+    rec::stop();
   }
   if (what == "cut-at-exit") {
     rewrite_shorter();

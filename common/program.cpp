@@ -65,12 +65,20 @@ void on_signal(int number) {
   }
 }
 
+// Each handler runs with all the handled signals held back, so a second
+// signal cannot push out the same pending bytes again while the first ends
+// the program.
 void install_signal_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_signal;
+  sigemptyset(&action.sa_mask);
+  for (const HandledSignal& s : kSignals) sigaddset(&action.sa_mask, s.number);
   for (const HandledSignal& s : kSignals) {
+    struct sigaction previous {};
+    sigaction(s.number, nullptr, &previous);
     const bool keeps_ignored = s.number == SIGINT || s.number == SIGQUIT;
-    if (std::signal(s.number, on_signal) == SIG_IGN && keeps_ignored) {
-      std::signal(s.number, SIG_IGN);
-    }
+    if (keeps_ignored && previous.sa_handler == SIG_IGN) continue;
+    sigaction(s.number, &action, nullptr);
   }
 }
 

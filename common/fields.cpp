@@ -12,7 +12,9 @@
 namespace rec {
 namespace {
 
-void put_stars(std::string& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
+void put_stars(std::string& out, int width) {
+  out.append(static_cast<std::size_t>(width), '*');
+}
 
 // Right-justifies sign and body in the field, or asterisks when too wide.
 void put_justified(std::string& out, bool negative, std::string_view body, int width) {
@@ -23,7 +25,9 @@ void put_justified(std::string& out, bool negative, std::string_view body, int w
   out += body;
 }
 
-char char_at(std::string_view line, std::size_t pos) { return pos < line.size() ? line[pos] : ' '; }
+char char_at(std::string_view line, std::size_t pos) {
+  return pos < line.size() ? line[pos] : ' ';
+}
 
 // The host's conversion of value by `form` ("%#.*f" or "%.*e") with the given
 // precision, however long the result.
@@ -91,9 +95,11 @@ void put_e(std::string& out, double value, int width, int decimals) {
   char exponent_text[8];
   const int magnitude = std::abs(exponent);
   if (magnitude <= 99) {
-    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
+    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+',
+                  magnitude);
   } else if (magnitude <= 999) {
-    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+',
+                  magnitude);
   } else {
     return put_stars(out, width);
   }

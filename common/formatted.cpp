@@ -50,7 +50,9 @@ void FormattedWriter::append(std::string_view text) {
   record_ += text;
 }
 
-void FormattedWriter::literal(std::string_view text) { append(text); }
+void FormattedWriter::literal(std::string_view text) {
+  append(text);
+}
 
 FormattedWriter& FormattedWriter::put(std::int32_t value) {
   const EditItem* field = next_field();
@@ -60,7 +62,9 @@ FormattedWriter& FormattedWriter::put(std::int32_t value) {
   return *this;
 }
 
-FormattedWriter& FormattedWriter::put(float value) { return put(static_cast<double>(value)); }
+FormattedWriter& FormattedWriter::put(float value) {
+  return put(static_cast<double>(value));
+}
 
 FormattedWriter& FormattedWriter::put(double value) {
   const EditItem* field = next_field();
@@ -114,8 +118,7 @@ void FormattedWriter::finish() {
   statement_.reset();
 }
 
-FormattedReader::FormattedReader(int unit, std::string_view layout, Alt alt)
-    : alt_(alt) {
+FormattedReader::FormattedReader(int unit, std::string_view layout, Alt alt) : alt_(alt) {
   statement_.emplace(detail::Transfer{unit, layout, true, true, {}});
   layout_ = &checked_layout(layout);
   if (!layout_->valid) {

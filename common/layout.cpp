@@ -180,7 +180,7 @@ class Parser {
       case 'F':
       case 'E':
       case 'G':
-        field.kind = c == 'F' ? EditItem::Kind::kF
+        field.kind = c == 'F'   ? EditItem::Kind::kF
                      : c == 'E' ? EditItem::Kind::kE
                                 : EditItem::Kind::kG;
         field.width = number();
@@ -210,7 +210,9 @@ struct TextHash {
 
 }  // namespace
 
-Layout parse_layout(std::string_view text) { return Parser(text).parse(); }
+Layout parse_layout(std::string_view text) {
+  return Parser(text).parse();
+}
 
 const Layout& layout_for(std::string_view text) {
   static std::unordered_map<std::string, std::unique_ptr<Layout>, TextHash, std::equal_to<>> cache;

@@ -43,7 +43,7 @@ struct Layout {
   std::string literals;         // characters of all literal items
   int reversion = 0;            // index where a reverting walk restarts
   bool has_field = false;
-  bool valid = false;           // false: "error in format"
+  bool valid = false;            // false: "error in format"
   bool too_complicated = false;  // over the compiled-size limit
 
   std::string_view literal(const EditItem& item) const {

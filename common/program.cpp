@@ -45,9 +45,9 @@ struct HandledSignal {
 };
 
 constexpr HandledSignal kSignals[] = {
-    {SIGINT, "Interrupt", true},          {SIGTERM, "Killed", true},
-    {SIGQUIT, "Quit signal", false},      {SIGTRAP, "Trace trap", false},
-    {SIGABRT, "IOT Trap", false},         {SIGFPE, "Floating Exception", false},
+    {SIGINT, "Interrupt", true},     {SIGTERM, "Killed", true},
+    {SIGQUIT, "Quit signal", false}, {SIGTRAP, "Trace trap", false},
+    {SIGABRT, "IOT Trap", false},    {SIGFPE, "Floating Exception", false},
 };
 
 // Writes the message, pushes out and cuts every unit with plain system calls
@@ -163,7 +163,9 @@ int shell(std::string_view command) {
   return std::system(text.c_str());
 }
 
-void stop() { exit_program(0); }
+void stop() {
+  exit_program(0);
+}
 
 void stop(std::string_view text) {
   detail::write_stderr("STOP " + std::string(text) + " statement executed\n");

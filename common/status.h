@@ -15,20 +15,20 @@ constexpr int kOk = 0;
 constexpr int kEndOfFile = -1;
 
 // The library's own error codes (the rest of the table only has texts).
-constexpr int kErrFormat = 100;          // "error in format"
-constexpr int kErrUnitNumber = 101;      // "illegal unit number"
-constexpr int kErrFormattedIo = 102;     // "formatted io not allowed"
-constexpr int kErrUnformattedIo = 103;   // "unformatted io not allowed"
-constexpr int kErrBackspace = 106;       // "can't backspace file"
-constexpr int kErrNullName = 107;        // "null file name"
-constexpr int kErrStat = 108;            // "can't stat file"
-constexpr int kErrOffEnd = 110;          // "off end of record"
-constexpr int kErrTruncate = 111;        // "truncation failed in endfile"
-constexpr int kErrNoSpace = 113;         // "out of free space"
-constexpr int kErrBadChar = 115;         // "read unexpected character"
-constexpr int kErrBadType = 117;         // "bad variable type"
-constexpr int kErrAppend = 129;          // "can't append to file"
-constexpr int kErrRecursion = 131;       // "I/O started while already doing I/O"
+constexpr int kErrFormat = 100;         // "error in format"
+constexpr int kErrUnitNumber = 101;     // "illegal unit number"
+constexpr int kErrFormattedIo = 102;    // "formatted io not allowed"
+constexpr int kErrUnformattedIo = 103;  // "unformatted io not allowed"
+constexpr int kErrBackspace = 106;      // "can't backspace file"
+constexpr int kErrNullName = 107;       // "null file name"
+constexpr int kErrStat = 108;           // "can't stat file"
+constexpr int kErrOffEnd = 110;         // "off end of record"
+constexpr int kErrTruncate = 111;       // "truncation failed in endfile"
+constexpr int kErrNoSpace = 113;        // "out of free space"
+constexpr int kErrBadChar = 115;        // "read unexpected character"
+constexpr int kErrBadType = 117;        // "bad variable type"
+constexpr int kErrAppend = 129;         // "can't append to file"
+constexpr int kErrRecursion = 131;      // "I/O started while already doing I/O"
 
 // Which failures the caller handles itself: `err` for a positive status,
 // `end` for end of file.  An end of file with only `err` given is fatal.

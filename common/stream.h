@@ -54,9 +54,9 @@ class Stream {
   Buffering buffering_;
   std::unique_ptr<char[]> buffer_;
   enum class Mode { kIdle, kReading, kWriting } mode_ = Mode::kIdle;
-  off_t base_ = 0;              // file offset of buffer_[0]
+  off_t base_ = 0;                // file offset of buffer_[0]
   volatile std::size_t len_ = 0;  // bytes held in the buffer
-  std::size_t next_ = 0;        // reading: next byte to hand out
+  std::size_t next_ = 0;          // reading: next byte to hand out
 };
 
 }  // namespace rec

@@ -32,7 +32,7 @@ template <std::size_t N>
 class Text {
  public:
   Text() { c_.fill(' '); }
-  Text(std::string_view s) { text_assign(c_, s); }  // NOLINT: implicit by design
+  Text(std::string_view s) { text_assign(c_, s); }    // NOLINT: implicit by design
   Text(const char* s) : Text(std::string_view(s)) {}  // NOLINT
 
   Text& operator=(std::string_view s) {
@@ -54,7 +54,9 @@ class Text {
   bool is_blank() const { return trimmed().empty(); }
 
   friend bool operator==(const Text& a, const Text& b) { return a.c_ == b.c_; }
-  friend bool operator==(const Text& a, std::string_view b) { return text_compare(a.view(), b) == 0; }
+  friend bool operator==(const Text& a, std::string_view b) {
+    return text_compare(a.view(), b) == 0;
+  }
   friend bool operator==(const Text& a, const char* b) { return a == std::string_view(b); }
 
  private:

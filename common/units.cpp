@@ -19,7 +19,9 @@ std::array<Unit, kUnitCount> g_units;
 
 // A unit used before any open gets a file in the working directory named
 // after its number.
-std::string default_name(int number) { return "fort." + std::to_string(number); }
+std::string default_name(int number) {
+  return "fort." + std::to_string(number);
+}
 
 // Cuts a named file whose last operation was a write; 0 or a status.
 int cut_if_written(Unit& unit) {

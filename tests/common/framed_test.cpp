@@ -23,7 +23,8 @@ std::string bytes(std::initializer_list<int> values) {
 
 std::string record_of(const std::string& payload) {
   const auto n = static_cast<unsigned>(payload.size());
-  const std::string length = bytes({int(n >> 24), int((n >> 16) & 255), int((n >> 8) & 255), int(n & 255)});
+  const std::string length =
+      bytes({int(n >> 24), int((n >> 16) & 255), int((n >> 8) & 255), int(n & 255)});
   return length + payload + length;
 }
 
@@ -65,8 +66,8 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
 
   // A length larger than the rest of the file, and a huge one: end of file,
   // never a large allocation.
-  for (const std::string& broken :
-       {bytes({0, 0, 1, 0, 1, 2, 3, 4}), bytes({0xFF, 0xFF, 0xFF, 0xF0, 1, 2, 3, 4}), bytes({0, 0})}) {
+  for (const std::string& broken : {bytes({0, 0, 1, 0, 1, 2, 3, 4}),
+                                    bytes({0xFF, 0xFF, 0xFF, 0xF0, 1, 2, 3, 4}), bytes({0, 0})}) {
     dir.write("t.dat", broken);
     open_binary(33, "t.dat", OpenStatus::kOld);
     std::int32_t first = 0;
@@ -137,8 +138,8 @@ TEST(Units, OpenStatusesAndTheCuttingRule) {
   EXPECT_EQ(std::filesystem::file_size("new.dat"), 36u);
 
   // Append adds at the end.
-  ASSERT_EQ(rec::open(35, "new.dat", OpenStatus::kUnknown, Form::kUnformatted, rec::Access::kAppend),
-            0);
+  ASSERT_EQ(
+      rec::open(35, "new.dat", OpenStatus::kUnknown, Form::kUnformatted, rec::Access::kAppend), 0);
   rec::write_record(35, std::int32_t{5});
   rec::close(35);
   EXPECT_EQ(std::filesystem::file_size("new.dat"), 48u);

@@ -53,8 +53,7 @@ TEST(Layout, CountsItsCompiledSize) {
 }
 
 TEST(Layout, KeepsApostrophesAndHollerithTexts) {
-  EXPECT_EQ((in_memory<30>("('Xmax=',F5.1,1X,A2,'  X'max=',F5.1,' mr',A1)", 1.5f, "mm", 2.5f,
-                           "x")),
+  EXPECT_EQ((in_memory<30>("('Xmax=',F5.1,1X,A2,'  X'max=',F5.1,' mr',A1)", 1.5f, "mm", 2.5f, "x")),
             "Xmax=  1.5 mm  X'max=  2.5 mrx");
   EXPECT_EQ((in_memory<12>("(2H /,1H(,2H ),'It''s')")), " /( )It's   ");
   EXPECT_EQ((in_memory<6>("(\"a\"\"b\",A1)", "c")), "a\"bc  ");

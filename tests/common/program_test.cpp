@@ -42,11 +42,18 @@ TEST(ProgramEnd, InterruptAndQuitIgnoredAtStartStayIgnored) {
 TEST(ProgramEnd, MessagesBreakBeforeColumnEighty) {
   suite_test::WorkDir dir;
   const auto run = probe(dir, {"messages", "abc"});
-  EXPECT_EQ(run.out, " AB  CD\n"
-                     " " + std::string(50, 'a') + "\n " + std::string(40, 'b') + "\n"
-                     " " + std::string(79, 'c') + "\n"
-                     " " + std::string(39, 'd') + "\n " + std::string(40, 'e') + "\n"
-                     " [abc   ][      ]\n");
+  EXPECT_EQ(run.out,
+            " AB  CD\n"
+            " " +
+                std::string(50, 'a') + "\n " + std::string(40, 'b') +
+                "\n"
+                " " +
+                std::string(79, 'c') +
+                "\n"
+                " " +
+                std::string(39, 'd') + "\n " + std::string(40, 'e') +
+                "\n"
+                " [abc   ][      ]\n");
 }
 
 TEST(ProgramEnd, ShellCallDoesNotPushOutBufferedOutput) {
@@ -62,26 +69,33 @@ TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
     std::string report;
   };
   const Case cases[] = {
-      {{"fatal-empty"}, "",
+      {{"fatal-empty"},
+       "",
        "start: end of file\napparent state: unit 2 named empty.dat\n"
        "lately reading sequential unformatted external IO\n"},
-      {{"fatal-open"}, "",
+      {{"fatal-open"},
+       "",
        "open: No such file or directory\napparent state: unit 2 named missing.dat\n"
        "lately writing sequential formatted external IO\n"},
-      {{"fatal-off-end"}, "",
+      {{"fatal-off-end"},
+       "",
        "do_us: off end of record\napparent state: unit 3 named eight.dat\n"
        "lately reading sequential unformatted external IO\n"},
-      {{"fatal-format"}, "  12x\n",
+      {{"fatal-format"},
+       "  12x\n",
        "fmt: read unexpected character\napparent state: unit 5 (unnamed)\nlast format: (I6)\n"
        "lately reading sequential formatted external IO\n"},
-      {{"fatal-unit"}, "",
+      {{"fatal-unit"},
+       "",
        "startio: illegal unit number\napparent state: unit 100 (unnamed)\nlast format: (I2)\n"
        "lately writing sequential formatted external IO\n"},
-      {{"fatal-reversion"}, "",
+      {{"fatal-reversion"},
+       "",
        "fmt: error in format\napparent state: unit 6 (unnamed)\n"
        "last format: (' ',A1,'[2;25H',30(' '))\n"
        "lately writing sequential formatted external IO\n"},
-      {{"fatal-internal"}, "",
+      {{"fatal-internal"},
+       "",
        "startint: error in format\napparent state: internal I/O\nlast format: (I4,F8.Q)\n"
        "lately writing sequential formatted internal IO\n"},
   };

@@ -11,7 +11,9 @@
 
 namespace {
 
-void ready() { std::ofstream("ready"); }
+void ready() {
+  std::ofstream("ready");
+}
 
 void rewrite_shorter() {
   rec::open(20, "data.dat", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);

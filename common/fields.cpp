@@ -25,6 +25,27 @@ void put_justified(std::string& out, bool negative, std::string_view body, int w
   out += body;
 }
 
+// Hands each character of the number field at `pos` to `take`, skipping
+// blanks, up to the field's width, the end of the line or a comma, which ends
+// the field early and is consumed; moves `pos` past the field.  The first
+// nonzero status of `take` ends the scan.
+template <class Take>
+int scan_number_field(std::string_view line, std::size_t& pos, int width, Take take) {
+  const std::size_t end = pos + static_cast<std::size_t>(width);
+  std::size_t p = pos;
+  pos = end;
+  for (; p < end && p < line.size(); ++p) {
+    const char c = line[p];
+    if (c == ' ') continue;
+    if (c == ',') {
+      pos = p + 1;
+      break;
+    }
+    if (int status = take(c)) return status;
+  }
+  return 0;
+}
+
 char char_at(std::string_view line, std::size_t pos) {
   return pos < line.size() ? line[pos] : ' ';
 }
@@ -144,29 +165,21 @@ void get_a(std::string_view line, std::size_t& pos, int width, std::span<char> t
 }
 
 int get_i(std::string_view line, std::size_t& pos, int width, std::int32_t& value) {
-  const std::size_t end = pos + static_cast<std::size_t>(width);
   bool negative = false;
   bool started = false;
   std::uint64_t magnitude = 0;
-  std::size_t p = pos;
-  pos = end;
-  for (; p < end && p < line.size(); ++p) {
-    const char c = line[p];
-    if (c == ' ') continue;
-    if (c == ',') {
-      pos = p + 1;
-      break;
-    }
+  const int status = scan_number_field(line, pos, width, [&](char c) {
     if ((c == '+' || c == '-') && !started) {
       negative = c == '-';
-      started = true;
     } else if (std::isdigit(static_cast<unsigned char>(c))) {
       magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-      started = true;
     } else {
       return kErrBadChar;
     }
-  }
+    started = true;
+    return 0;
+  });
+  if (status != 0) return status;
   const std::uint64_t bits = negative ? 0 - magnitude : magnitude;
   value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
   return 0;
@@ -174,7 +187,6 @@ int get_i(std::string_view line, std::size_t& pos, int width, std::int32_t& valu
 
 int get_f(std::string_view line, std::size_t& pos, int width, int decimals, float& value) {
   enum class State { kStart, kInteger, kFraction, kExponentStart, kExponent };
-  const std::size_t end = pos + static_cast<std::size_t>(width);
   State state = State::kStart;
   bool negative = false;
   bool point = false;
@@ -182,15 +194,7 @@ int get_f(std::string_view line, std::size_t& pos, int width, int decimals, floa
   int fraction_digits = 0;
   bool exponent_negative = false;
   long exponent = 0;
-  std::size_t p = pos;
-  pos = end;
-  for (; p < end && p < line.size(); ++p) {
-    const char c = line[p];
-    if (c == ' ') continue;
-    if (c == ',') {
-      pos = p + 1;
-      break;
-    }
+  const int status = scan_number_field(line, pos, width, [&](char c) {
     const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
     const bool sign = c == '+' || c == '-';
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -233,7 +237,9 @@ int get_f(std::string_view line, std::size_t& pos, int width, int decimals, floa
         }
         break;
     }
-  }
+    return 0;
+  });
+  if (status != 0) return status;
   if (state == State::kExponentStart || exponent < 0) return kErrBadChar;
   if (digits.empty()) {
     value = negative ? -0.0f : 0.0f;

@@ -93,6 +93,20 @@ void status_display(const CardStore& store) {
   check(store);
 }
 
+// The numbers NR, MR, LR of a code and str3int's error flag.
+struct CodeNumbers {
+  std::int32_t nr = 0;
+  std::int32_t mr = 0;
+  std::int32_t lr = 0;
+  std::int32_t ierr = 0;
+};
+
+CodeNumbers numbers_of(const Code& code) {
+  CodeNumbers n;
+  str3int(code, n.nr, n.mr, n.lr, n.ierr);
+  return n;
+}
+
 Next nonsense() {
   rec::write(rec::kStdOutUnit,
              "(' Input doesn't make sense, try again or',' consult HELP feature.')");
@@ -100,11 +114,7 @@ Next nonsense() {
 }
 
 Next print_code(const CardStore& store, const Code& code) {
-  std::int32_t nr = 0;
-  std::int32_t mr = 0;
-  std::int32_t lr = 0;
-  std::int32_t ierr = 0;
-  str3int(code, nr, mr, lr, ierr);
+  const auto [nr, mr, lr, ierr] = numbers_of(code);
   if (ierr == 1) return nonsense();
   if (nr == 0) {
     Lister lister(store);
@@ -120,11 +130,7 @@ Next print_code(const CardStore& store, const Code& code) {
 }
 
 Next switch_code(CardStore& store, const Code& code, bool activate) {
-  std::int32_t nr = 0;
-  std::int32_t mr = 0;
-  std::int32_t lr = 0;
-  std::int32_t ierr = 0;
-  str3int(code, nr, mr, lr, ierr);
+  const auto [nr, mr, lr, ierr] = numbers_of(code);
   if (ierr == 1 || mr != 0 || lr != 0) return nonsense();
   if (!is_fit_sequence(store, nr)) return not_allowed(nr);
   store.at(inputtools::indicator_line(store, nr)) = activate ? " -1" : " -9";
@@ -137,11 +143,7 @@ Next switch_code(CardStore& store, const Code& code, bool activate) {
 }
 
 Next numeric_code(CardStore& store, const Code& code) {
-  std::int32_t nr = 0;
-  std::int32_t mr = 0;
-  std::int32_t lr = 0;
-  std::int32_t ierr = 0;
-  str3int(code, nr, mr, lr, ierr);
+  const auto [nr, mr, lr, ierr] = numbers_of(code);
   if (ierr == 1) return nonsense();
   const int nseq = store.nseq();
   if (nr >= nseq || nr == 0 || nr == -1 || nr <= -nseq) return not_allowed(nr);

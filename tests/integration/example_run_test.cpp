@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "example_dir.h"
 #include "work_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSource = SUITE_SOURCE_DIR;
-const fs::path kBin = SUITE_BIN_DIR;
 
 const char kBuilt[] = " Plot files and data tables written.\n";
 
@@ -46,11 +44,7 @@ void expect_clean(const suite_test::ProgramRun& run, const std::string& what) {
 class ExampleRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"FOR001.DAT", "QUADS.CAL", ".dispoff"})
-      fs::copy_file(kSource / "standin/examples" / name, dir_.path() / name);
-    for (const char* name : {"print", "edit", "i", "vemo2", "s"})
-      fs::copy_file(kSource / "standin/scripts" / name, dir_.path() / name);
-    fs::create_directory_symlink(kBin, dir_.path() / "bin");
+    suite_test::lay_out_example(dir_);
     const auto run = dir_.run("./s");
     expect_clean(run, "./s");
     ASSERT_EQ(run.out,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/record.h"
+#include "example_dir.h"
 #include "plotfiles/element_trace_file.h"
 #include "plotfiles/envelope_curve_file.h"
 #include "plotfiles/floor_coordinate_file.h"
@@ -19,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSource = SUITE_SOURCE_DIR;
 const fs::path kBin = SUITE_BIN_DIR;
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -34,13 +34,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 // the link bin to the built programs.
 class ExampleDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (const char* name : {"FOR001.DAT", "QUADS.CAL", ".dispoff"})
-      fs::copy_file(kSource / "standin/examples" / name, dir_.path() / name);
-    for (const char* name : {"print", "edit", "i", "vemo2", "s"})
-      fs::copy_file(kSource / "standin/scripts" / name, dir_.path() / name);
-    fs::create_directory_symlink(kBin, dir_.path() / "bin");
-  }
+  void SetUp() override { suite_test::lay_out_example(dir_); }
 
   suite_test::WorkDir dir_;
 };

@@ -1,113 +1,109 @@
 #include "common/framed.h"
 
-#include <bit>
-#include <cstring>
+#include <sys/stat.h>
 
 namespace rec {
 namespace {
 
-void append_big_endian(std::string& out, std::uint32_t word) {
-  const char bytes[4] = {static_cast<char>(word >> 24), static_cast<char>(word >> 16),
-                         static_cast<char>(word >> 8), static_cast<char>(word)};
-  out.append(bytes, 4);
+// One statement runs at a time, so one buffer serves every record written
+// and one every record read; each keeps the size of the largest record.
+std::string& written_bytes() {
+  static std::string bytes(4096, '\0');
+  return bytes;
 }
 
-std::uint32_t from_big_endian(const char* bytes) {
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
-         std::uint32_t{b[3]};
+std::string& read_bytes() {
+  static std::string bytes;
+  return bytes;
+}
+
+// Records up to this size are read without asking how much the file holds.
+constexpr std::size_t kUncheckedRecordSize = 1 << 16;
+
+// The bytes of the file after the stream's position, or -1 when unknown.
+off_t bytes_left(const Stream& stream) {
+  struct stat info {};
+  if (::fstat(stream.fd(), &info) != 0) return -1;
+  return info.st_size - stream.tell();
 }
 
 }  // namespace
 
-RecordWriter::RecordWriter(int unit) {
+RecordWriter::RecordWriter(int unit) : bytes_(written_bytes()) {
   statement_.emplace(detail::Transfer{unit, {}, false, false, {}});
   detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, target_), "sue", kNoAlt);
   detail::check(detail::start_writing(*target_), "write start", kNoAlt);
 }
 
-RecordWriter& RecordWriter::put(std::int32_t value) {
-  append_big_endian(payload_, static_cast<std::uint32_t>(value));
-  return *this;
-}
-
-RecordWriter& RecordWriter::put(float value) {
-  append_big_endian(payload_, std::bit_cast<std::uint32_t>(value));
-  return *this;
-}
-
-RecordWriter& RecordWriter::put(std::string_view text) {
-  payload_.append(text);
-  return *this;
-}
-
 void RecordWriter::finish() {
   if (!statement_) return;
-  std::string record;
-  record.reserve(payload_.size() + 8);
-  append_big_endian(record, static_cast<std::uint32_t>(payload_.size()));
-  record += payload_;
-  append_big_endian(record, static_cast<std::uint32_t>(payload_.size()));
-  detail::check(target_->stream->write(record.data(), record.size()), "write", kNoAlt);
+  const auto length = static_cast<std::uint32_t>(size_ - 4);
+  detail::store_big_endian(bytes_.data(), length);
+  detail::store_big_endian(grow(4), length);
+  detail::check(target_->stream->write(bytes_.data(), size_), "write", kNoAlt);
   target_->last = detail::Unit::Last::kWriting;
   statement_.reset();
 }
 
-RecordReader::RecordReader(int unit, Alt alt) : alt_(alt) {
+RecordReader::RecordReader(int unit, Alt alt) : alt_(alt), bytes_(read_bytes()) {
   statement_.emplace(detail::Transfer{unit, {}, true, false, {}});
   status_ = detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, source_), "sue", alt);
   if (status_ == 0) status_ = detail::check(detail::start_reading(*source_), "read start", alt);
   if (status_ != 0) return;
-  char bytes[4];
+  char length[4];
   std::size_t got = 0;
-  int status = source_->stream->read(bytes, 4, got);
+  int status = source_->stream->read(length, 4, got);
   if (status == 0 && got < 4) {
     source_->eof = true;
     status = kEndOfFile;
   }
   status_ = detail::check(status, "start", alt);
-  if (status_ == 0) length_ = from_big_endian(bytes);
+  if (status_ != 0) return;
+  length_ = detail::load_big_endian(length);
+  start_ = source_->stream->tell();
 }
 
-bool RecordReader::take(char* bytes, std::size_t n) {
-  if (status_ != 0) return false;
-  if (taken_ + n > length_) {
-    status_ = detail::check(kErrOffEnd, "do_us", alt_);
-    return false;
+// Reads the payload and the trailing length, or as much of them as the file
+// still holds: a damaged length never makes a larger allocation or read.
+void RecordReader::load() {
+  loaded_ = true;
+  std::size_t wanted = std::size_t{length_} + 4;
+  if (wanted > kUncheckedRecordSize) {
+    const off_t left = bytes_left(*source_->stream);
+    if (left >= 0 && static_cast<std::uint64_t>(left) < wanted) {
+      wanted = static_cast<std::size_t>(left);
+    }
   }
-  std::size_t got = 0;
-  int status = source_->stream->read(bytes, n, got);
-  if (status == 0 && got < n) {
-    source_->eof = true;
-    status = kEndOfFile;
-  }
+  if (bytes_.size() < wanted) bytes_.resize(wanted);
+  const int status = source_->stream->read(bytes_.data(), wanted, read_);
   status_ = detail::check(status, "do_us", alt_);
-  taken_ += static_cast<std::uint32_t>(n);
-  return status_ == 0;
+  in_memory_ = std::min(read_, std::size_t{length_});
 }
 
-RecordReader& RecordReader::get(std::int32_t& value) {
-  char bytes[4];
-  if (take(bytes, 4)) value = static_cast<std::int32_t>(from_big_endian(bytes));
-  return *this;
-}
-
-RecordReader& RecordReader::get(float& value) {
-  char bytes[4];
-  if (take(bytes, 4)) value = std::bit_cast<float>(from_big_endian(bytes));
-  return *this;
-}
-
-RecordReader& RecordReader::get(std::span<char> text) {
-  take(text.data(), text.size());
-  return *this;
+const char* RecordReader::take_slowly(std::size_t n) {
+  if (status_ != 0) return nullptr;
+  if (taken_ + n > length_) {
+    // The position stays after the items taken.
+    source_->stream->seek(start_ + static_cast<off_t>(taken_));
+    status_ = detail::check(kErrOffEnd, "do_us", alt_);
+    return nullptr;
+  }
+  if (!loaded_) {
+    load();
+    return take(n);
+  }
+  // The file ends inside the payload.
+  source_->eof = true;
+  status_ = detail::check(kEndOfFile, "do_us", alt_);
+  return nullptr;
 }
 
 int RecordReader::finish() {
   if (!statement_) return status_;
   if (status_ == 0) {
-    const off_t rest = static_cast<off_t>(length_) - static_cast<off_t>(taken_) + 4;
-    status_ = detail::check(source_->stream->skip(rest), "do_us", alt_);
+    // Past the trailing length, beyond the end of a file that ends early.
+    const off_t rest = static_cast<off_t>(length_) + 4 - static_cast<off_t>(read_);
+    if (rest > 0) status_ = detail::check(source_->stream->skip(rest), "do_us", alt_);
   }
   statement_.reset();
   return status_;

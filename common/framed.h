@@ -12,7 +12,12 @@
 // or, for records built in a loop, RecordWriter / RecordReader.
 #pragma once
 
+#include <sys/types.h>
+
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -29,6 +34,25 @@ namespace rec {
 template <class R>
 concept ItemRange = std::ranges::range<R> && !std::convertible_to<R, std::string_view>;
 
+namespace detail {
+
+inline void store_big_endian(char* at, std::uint32_t word) {
+  at[0] = static_cast<char>(word >> 24);
+  at[1] = static_cast<char>(word >> 16);
+  at[2] = static_cast<char>(word >> 8);
+  at[3] = static_cast<char>(word);
+}
+
+inline std::uint32_t load_big_endian(const char* at) {
+  const auto* b = reinterpret_cast<const unsigned char*>(at);
+  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
+         std::uint32_t{b[3]};
+}
+
+}  // namespace detail
+
+// Builds the whole record (both lengths and the payload) in one buffer and
+// hands it to the unit's stream in one piece.
 class RecordWriter {
  public:
   explicit RecordWriter(int unit);
@@ -36,9 +60,18 @@ class RecordWriter {
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
-  RecordWriter& put(std::int32_t value);
-  RecordWriter& put(float value);
-  RecordWriter& put(std::string_view text);
+  RecordWriter& put(std::int32_t value) {
+    detail::store_big_endian(grow(4), static_cast<std::uint32_t>(value));
+    return *this;
+  }
+  RecordWriter& put(float value) {
+    detail::store_big_endian(grow(4), std::bit_cast<std::uint32_t>(value));
+    return *this;
+  }
+  RecordWriter& put(std::string_view text) {
+    if (!text.empty()) std::memcpy(grow(text.size()), text.data(), text.size());
+    return *this;
+  }
   template <std::size_t N>
   RecordWriter& put(const Text<N>& text) {
     return put(text.view());
@@ -53,11 +86,22 @@ class RecordWriter {
   void finish();
 
  private:
+  // Room for n more bytes at the end of the record.
+  char* grow(std::size_t n) {
+    if (size_ + n > bytes_.size()) bytes_.resize(std::max(size_ + n, 2 * bytes_.size()));
+    char* at = bytes_.data() + size_;
+    size_ += n;
+    return at;
+  }
+
   detail::Unit* target_ = nullptr;
   std::optional<detail::Statement> statement_;
-  std::string payload_;
+  std::string& bytes_;    // the leading length, then the payload
+  std::size_t size_ = 4;  // bytes of bytes_ in use
 };
 
+// Reads the whole record into memory at its first item and hands the items
+// out from there.
 class RecordReader {
  public:
   // Reads the record's length.  With alternatives, a failure is kept in
@@ -67,9 +111,20 @@ class RecordReader {
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
-  RecordReader& get(std::int32_t& value);
-  RecordReader& get(float& value);
-  RecordReader& get(std::span<char> text);
+  RecordReader& get(std::int32_t& value) {
+    if (const char* at = take(4)) value = static_cast<std::int32_t>(detail::load_big_endian(at));
+    return *this;
+  }
+  RecordReader& get(float& value) {
+    if (const char* at = take(4)) value = std::bit_cast<float>(detail::load_big_endian(at));
+    return *this;
+  }
+  RecordReader& get(std::span<char> text) {
+    if (const char* at = take(text.size()); at != nullptr && !text.empty()) {
+      std::memcpy(text.data(), at, text.size());
+    }
+    return *this;
+  }
   template <std::size_t N>
   RecordReader& get(Text<N>& text) {
     return get(text.span());
@@ -85,14 +140,30 @@ class RecordReader {
   int status() const { return status_; }
 
  private:
-  bool take(char* bytes, std::size_t n);
+  // The next n bytes of the payload, or null when the statement failed.
+  const char* take(std::size_t n) {
+    if (taken_ + n <= in_memory_ && status_ == 0) {
+      const char* at = bytes_.data() + taken_;
+      taken_ += n;
+      return at;
+    }
+    return take_slowly(n);
+  }
+  // The same when the record is not yet in memory, or does not hold n more.
+  const char* take_slowly(std::size_t n);
+  void load();
 
   Alt alt_;
   detail::Unit* source_ = nullptr;
   std::optional<detail::Statement> statement_;
   int status_ = 0;
   std::uint32_t length_ = 0;
-  std::uint32_t taken_ = 0;
+  off_t start_ = 0;  // file position of the payload
+  bool loaded_ = false;
+  std::string& bytes_;         // the payload and the trailing length, as far as the file holds them
+  std::size_t read_ = 0;       // bytes of the record read into bytes_
+  std::size_t in_memory_ = 0;  // bytes of the payload among them
+  std::size_t taken_ = 0;
 };
 
 template <class... Items>

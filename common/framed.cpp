@@ -7,13 +7,13 @@ namespace {
 
 // One statement runs at a time, so one buffer serves every record written
 // and one every record read; each keeps the size of the largest record.
-std::string& written_bytes() {
-  static std::string bytes(4096, '\0');
+detail::RecordBytes& written_bytes() {
+  static detail::RecordBytes bytes;
   return bytes;
 }
 
-std::string& read_bytes() {
-  static std::string bytes;
+detail::RecordBytes& read_bytes() {
+  static detail::RecordBytes bytes;
   return bytes;
 }
 
@@ -29,7 +29,15 @@ off_t bytes_left(const Stream& stream) {
 
 }  // namespace
 
+void detail::RecordBytes::grow_to(std::size_t capacity, std::size_t used) {
+  std::unique_ptr<char[]> data(new char[capacity]);
+  if (used > 0) std::memcpy(data.get(), data_.get(), used);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
 RecordWriter::RecordWriter(int unit) : bytes_(written_bytes()) {
+  if (bytes_.capacity() < 4096) bytes_.grow_to(4096, 0);
   statement_.emplace(detail::Transfer{unit, {}, false, false, {}});
   detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, target_), "sue", kNoAlt);
   detail::check(detail::start_writing(*target_), "write start", kNoAlt);
@@ -74,7 +82,7 @@ void RecordReader::load() {
       wanted = static_cast<std::size_t>(left);
     }
   }
-  if (bytes_.size() < wanted) bytes_.resize(wanted);
+  if (bytes_.capacity() < wanted) bytes_.grow_to(wanted, 0);
   const int status = source_->stream->read(bytes_.data(), wanted, read_);
   status_ = detail::check(status, "do_us", alt_);
   in_memory_ = std::min(read_, std::size_t{length_});

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -48,6 +49,19 @@ inline std::uint32_t load_big_endian(const char* at) {
   return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
          std::uint32_t{b[3]};
 }
+
+// A growing byte buffer; bytes that it gains are not initialised.
+class RecordBytes {
+ public:
+  char* data() { return data_.get(); }
+  std::size_t capacity() const { return capacity_; }
+  // Keeps the first `used` bytes.
+  void grow_to(std::size_t capacity, std::size_t used);
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+};
 
 }  // namespace detail
 
@@ -88,7 +102,9 @@ class RecordWriter {
  private:
   // Room for n more bytes at the end of the record.
   char* grow(std::size_t n) {
-    if (size_ + n > bytes_.size()) bytes_.resize(std::max(size_ + n, 2 * bytes_.size()));
+    if (size_ + n > bytes_.capacity()) {
+      bytes_.grow_to(std::max(size_ + n, 2 * bytes_.capacity()), size_);
+    }
     char* at = bytes_.data() + size_;
     size_ += n;
     return at;
@@ -96,8 +112,8 @@ class RecordWriter {
 
   detail::Unit* target_ = nullptr;
   std::optional<detail::Statement> statement_;
-  std::string& bytes_;    // the leading length, then the payload
-  std::size_t size_ = 4;  // bytes of bytes_ in use
+  detail::RecordBytes& bytes_;  // the leading length, then the payload
+  std::size_t size_ = 4;        // bytes of bytes_ in use
 };
 
 // Reads the whole record into memory at its first item and hands the items
@@ -160,7 +176,8 @@ class RecordReader {
   std::uint32_t length_ = 0;
   off_t start_ = 0;  // file position of the payload
   bool loaded_ = false;
-  std::string& bytes_;         // the payload and the trailing length, as far as the file holds them
+  detail::RecordBytes&
+      bytes_;                  // the payload and the trailing length, as far as the file holds them
   std::size_t read_ = 0;       // bytes of the record read into bytes_
   std::size_t in_memory_ = 0;  // bytes of the payload among them
   std::size_t taken_ = 0;

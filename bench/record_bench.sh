@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the record benchmarks with their repetitions interleaved at random and
-# prints the medians, then the layout row's median over the snprintf row's.
+# prints the medians, then each layout row's median over the snprintf row's.
 #
 #   bench/record_bench.sh [build-dir] [repetitions]
 set -euo pipefail
@@ -14,4 +14,7 @@ repetitions=${2:-31}
       name = $1; gsub(/"|_median/, "", name); cpu[name] = $4
       printf "%-14s median %8.1f ns\n", name, $4
     }
-    END { printf "layout row / snprintf row: %.2fx\n", cpu["LayoutRow"] / cpu["SnprintfRow"] }'
+    END {
+      printf "layout row / snprintf row:      %.2fx\n", cpu["LayoutRow"] / cpu["SnprintfRow"]
+      printf "kept layout row / snprintf row: %.2fx\n", cpu["KeptLayoutRow"] / cpu["SnprintfRow"]
+    }'

@@ -35,6 +35,12 @@ namespace rec {
 template <class R>
 concept ItemRange = std::ranges::range<R> && !std::convertible_to<R, std::string_view>;
 
+// An array of 4-byte numbers, converted in one pass.
+template <class R>
+concept WordArray = std::ranges::contiguous_range<R> && std::ranges::sized_range<R> &&
+    (std::same_as<std::ranges::range_value_t<R>, float> ||
+     std::same_as<std::ranges::range_value_t<R>, std::int32_t>);
+
 namespace detail {
 
 inline void store_big_endian(char* at, std::uint32_t word) {
@@ -92,7 +98,16 @@ class RecordWriter {
   }
   template <ItemRange R>
   RecordWriter& put(const R& items) {
-    for (const auto& item : items) put(item);
+    if constexpr (WordArray<const R&>) {
+      const std::size_t count = std::ranges::size(items);
+      char* at = grow(4 * count);
+      const auto* words = std::ranges::data(items);
+      for (std::size_t i = 0; i < count; ++i) {
+        detail::store_big_endian(at + 4 * i, std::bit_cast<std::uint32_t>(words[i]));
+      }
+    } else {
+      for (const auto& item : items) put(item);
+    }
     return *this;
   }
 
@@ -147,6 +162,19 @@ class RecordReader {
   }
   template <ItemRange R>
   RecordReader& get(R&& items) {
+    if constexpr (WordArray<R&>) {
+      using Word = std::ranges::range_value_t<R>;
+      const std::size_t count = std::ranges::size(items);
+      if (const char* at = take_whole(4 * count)) {
+        Word* words = std::ranges::data(items);
+        for (std::size_t i = 0; i < count; ++i) {
+          words[i] = std::bit_cast<Word>(detail::load_big_endian(at + 4 * i));
+        }
+        return *this;
+      }
+    }
+    // Item by item, so that a record that ends inside the array still
+    // gives the items before its end.
     for (auto& item : items) get(item);
     return *this;
   }
@@ -167,6 +195,12 @@ class RecordReader {
   }
   // The same when the record is not yet in memory, or does not hold n more.
   const char* take_slowly(std::size_t n);
+  // The next n bytes when the record holds them all; otherwise null, with
+  // nothing taken and no failure.
+  const char* take_whole(std::size_t n) {
+    if (!loaded_ && status_ == 0) load();
+    return taken_ + n <= in_memory_ && status_ == 0 ? take(n) : nullptr;
+  }
   void load();
 
   Alt alt_;

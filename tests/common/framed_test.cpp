@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -61,7 +62,11 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
   dir.write("r.dat", record_of(std::string(32, '\0')));
   open_binary(32, "r.dat", OpenStatus::kOld);
   std::int32_t words[12];
+  std::fill(std::begin(words), std::end(words), -1);
   EXPECT_EQ(rec::read_record(32, rec::kErrEndAlt, words), 110);
+  // The words the record holds are read; the rest are left alone.
+  EXPECT_EQ(words[7], 0);
+  EXPECT_EQ(words[8], -1);
   rec::close(32);
 
   // A length larger than the rest of the file, and a huge one: end of file,

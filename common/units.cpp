@@ -13,9 +13,10 @@
 
 namespace rec {
 namespace detail {
-namespace {
 
 std::array<Unit, kUnitCount> g_units;
+
+namespace {
 
 // A unit used before any open gets a file in the working directory named
 // after its number.
@@ -84,11 +85,6 @@ int connect(int number, std::string_view name, OpenStatus status, Form form, Acc
 
 }  // namespace
 
-Unit* unit_at(int number) {
-  if (number < 0 || number >= kUnitCount) return nullptr;
-  return &g_units[static_cast<std::size_t>(number)];
-}
-
 void connect_standard_units() {
   auto attach = [](int number, int fd, Stream::Buffering buffering) {
     Unit& unit = g_units[static_cast<std::size_t>(number)];
@@ -100,7 +96,7 @@ void connect_standard_units() {
   attach(kStdOutUnit, 1, ::isatty(1) ? Stream::Buffering::kLine : Stream::Buffering::kFull);
 }
 
-int unit_for_transfer(int number, Form form, Unit*& unit) {
+int connect_for_transfer(int number, Form form, Unit*& unit) {
   unit = unit_at(number);
   if (unit == nullptr) return kErrUnitNumber;
   if (!unit->connected()) {

@@ -17,8 +17,11 @@ detail::RecordBytes& read_bytes() {
   return bytes;
 }
 
-// Records up to this size are read without asking how much the file holds.
-constexpr std::size_t kUncheckedRecordSize = 1 << 16;
+constexpr std::size_t kFirstCapacity = 4096;
+
+// A written record goes to the stream in pieces from this size on; a read
+// record of this size or less is read without asking how much the file holds.
+constexpr std::size_t kLongRecord = 1 << 16;
 
 // The bytes of the file after the stream's position, or -1 when unknown.
 off_t bytes_left(const Stream& stream) {
@@ -37,18 +40,47 @@ void detail::RecordBytes::grow_to(std::size_t capacity, std::size_t used) {
 }
 
 RecordWriter::RecordWriter(int unit) : bytes_(written_bytes()) {
-  if (bytes_.capacity() < 4096) bytes_.grow_to(4096, 0);
+  if (bytes_.capacity() < kFirstCapacity) bytes_.grow_to(kFirstCapacity, 0);
+  at_ = bytes_.data();
+  limit_ = at_ + bytes_.capacity();
+  detail::store_big_endian(grow(4), 0);  // the leading length, filled in at the end
   statement_.emplace(detail::Transfer{unit, {}, false, false, {}});
   detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, target_), "sue", kNoAlt);
   detail::check(detail::start_writing(*target_), "write start", kNoAlt);
 }
 
+void RecordWriter::make_room(std::size_t n) {
+  if (used() >= kLongRecord) {
+    if (handed_ == 0) start_ = target_->stream->tell();
+    detail::check(target_->stream->write(bytes_.data(), used()), "write", kNoAlt);
+    handed_ += used();
+    at_ = bytes_.data();
+    if (n <= bytes_.capacity()) return;
+  }
+  const std::size_t in_use = used();
+  bytes_.grow_to(std::max(in_use + n, 2 * bytes_.capacity()), in_use);
+  at_ = bytes_.data() + in_use;
+  limit_ = bytes_.data() + bytes_.capacity();
+}
+
 void RecordWriter::finish() {
   if (!statement_) return;
-  const auto length = static_cast<std::uint32_t>(size_ - 4);
-  detail::store_big_endian(bytes_.data(), length);
+  const auto length = static_cast<std::uint32_t>(handed_ + used() - 4);
   detail::store_big_endian(grow(4), length);
-  detail::check(target_->stream->write(bytes_.data(), size_), "write", kNoAlt);
+  Stream& stream = *target_->stream;
+  if (handed_ == 0) {
+    detail::store_big_endian(bytes_.data(), length);
+    detail::check(stream.write(bytes_.data(), used()), "write", kNoAlt);
+  } else {
+    detail::check(stream.write(bytes_.data(), used()), "write", kNoAlt);
+    // The one jump back, to the leading length.
+    char leading[4];
+    detail::store_big_endian(leading, length);
+    const off_t end = stream.tell();
+    detail::check(stream.seek(start_), "write", kNoAlt);
+    detail::check(stream.write(leading, 4), "write", kNoAlt);
+    detail::check(stream.seek(end), "write", kNoAlt);
+  }
   target_->last = detail::Unit::Last::kWriting;
   statement_.reset();
 }
@@ -71,29 +103,35 @@ RecordReader::RecordReader(int unit, Alt alt) : alt_(alt), bytes_(read_bytes()) 
   start_ = source_->stream->tell();
 }
 
+void RecordReader::fail(int status) {
+  status_ = detail::check(status, "do_us", alt_);
+  end_ = next_;
+}
+
 // Reads the payload and the trailing length, or as much of them as the file
 // still holds: a damaged length never makes a larger allocation or read.
 void RecordReader::load() {
   loaded_ = true;
   std::size_t wanted = std::size_t{length_} + 4;
-  if (wanted > kUncheckedRecordSize) {
+  if (wanted > kLongRecord) {
     const off_t left = bytes_left(*source_->stream);
     if (left >= 0 && static_cast<std::uint64_t>(left) < wanted) {
       wanted = static_cast<std::size_t>(left);
     }
   }
   if (bytes_.capacity() < wanted) bytes_.grow_to(wanted, 0);
-  const int status = source_->stream->read(bytes_.data(), wanted, read_);
-  status_ = detail::check(status, "do_us", alt_);
-  in_memory_ = std::min(read_, std::size_t{length_});
+  next_ = end_ = bytes_.data();
+  if (const int status = source_->stream->read(bytes_.data(), wanted, read_)) return fail(status);
+  end_ = next_ + std::min(read_, std::size_t{length_});
 }
 
 const char* RecordReader::take_slowly(std::size_t n) {
   if (status_ != 0) return nullptr;
-  if (taken_ + n > length_) {
+  const std::size_t taken = loaded_ ? static_cast<std::size_t>(next_ - bytes_.data()) : 0;
+  if (taken + n > length_) {
     // The position stays after the items taken.
-    source_->stream->seek(start_ + static_cast<off_t>(taken_));
-    status_ = detail::check(kErrOffEnd, "do_us", alt_);
+    source_->stream->seek(start_ + static_cast<off_t>(taken));
+    fail(kErrOffEnd);
     return nullptr;
   }
   if (!loaded_) {
@@ -102,7 +140,7 @@ const char* RecordReader::take_slowly(std::size_t n) {
   }
   // The file ends inside the payload.
   source_->eof = true;
-  status_ = detail::check(kEndOfFile, "do_us", alt_);
+  fail(kEndOfFile);
   return nullptr;
 }
 

@@ -72,7 +72,8 @@ class RecordBytes {
 }  // namespace detail
 
 // Builds the whole record (both lengths and the payload) in one buffer and
-// hands it to the unit's stream in one piece.
+// hands it to the unit's stream in one piece.  A record longer than the
+// buffer goes in pieces, and its leading length is filled in afterwards.
 class RecordWriter {
  public:
   explicit RecordWriter(int unit);
@@ -117,18 +118,22 @@ class RecordWriter {
  private:
   // Room for n more bytes at the end of the record.
   char* grow(std::size_t n) {
-    if (size_ + n > bytes_.capacity()) {
-      bytes_.grow_to(std::max(size_ + n, 2 * bytes_.capacity()), size_);
-    }
-    char* at = bytes_.data() + size_;
-    size_ += n;
+    if (static_cast<std::size_t>(limit_ - at_) < n) make_room(n);
+    char* at = at_;
+    at_ += n;
     return at;
   }
+  // Hands a long record's bytes so far to the stream, or enlarges the buffer.
+  void make_room(std::size_t n);
+  std::size_t used() const { return static_cast<std::size_t>(at_ - bytes_.data()); }
 
   detail::Unit* target_ = nullptr;
   std::optional<detail::Statement> statement_;
   detail::RecordBytes& bytes_;  // the leading length, then the payload
-  std::size_t size_ = 4;        // bytes of bytes_ in use
+  char* at_ = nullptr;          // where the next byte goes
+  char* limit_ = nullptr;       // the end of bytes_
+  std::uint64_t handed_ = 0;    // bytes of a long record already handed to the stream
+  off_t start_ = 0;             // where a long record begins
 };
 
 // Reads the whole record into memory at its first item and hands the items
@@ -186,9 +191,9 @@ class RecordReader {
  private:
   // The next n bytes of the payload, or null when the statement failed.
   const char* take(std::size_t n) {
-    if (taken_ + n <= in_memory_ && status_ == 0) {
-      const char* at = bytes_.data() + taken_;
-      taken_ += n;
+    if (static_cast<std::size_t>(end_ - next_) >= n) {
+      const char* at = next_;
+      next_ += n;
       return at;
     }
     return take_slowly(n);
@@ -199,9 +204,11 @@ class RecordReader {
   // nothing taken and no failure.
   const char* take_whole(std::size_t n) {
     if (!loaded_ && status_ == 0) load();
-    return taken_ + n <= in_memory_ && status_ == 0 ? take(n) : nullptr;
+    return static_cast<std::size_t>(end_ - next_) >= n ? take(n) : nullptr;
   }
   void load();
+  // Keeps a failure; no item is taken after it.
+  void fail(int status);
 
   Alt alt_;
   detail::Unit* source_ = nullptr;
@@ -211,10 +218,10 @@ class RecordReader {
   off_t start_ = 0;  // file position of the payload
   bool loaded_ = false;
   detail::RecordBytes&
-      bytes_;                  // the payload and the trailing length, as far as the file holds them
-  std::size_t read_ = 0;       // bytes of the record read into bytes_
-  std::size_t in_memory_ = 0;  // bytes of the payload among them
-  std::size_t taken_ = 0;
+      bytes_;             // the payload and the trailing length, as far as the file holds them
+  std::size_t read_ = 0;  // bytes of the record read into bytes_
+  const char* next_ = nullptr;  // the next byte of the payload in memory
+  const char* end_ = nullptr;   // the end of the payload in memory
 };
 
 template <class... Items>

@@ -16,5 +16,7 @@ repetitions=${2:-31}
     }
     END {
       printf "layout row / snprintf row:      %.2fx\n", cpu["LayoutRow"] / cpu["SnprintfRow"]
-      printf "kept layout row / snprintf row: %.2fx\n", cpu["KeptLayoutRow"] / cpu["SnprintfRow"]
+      if ("KeptLayoutRow" in cpu) {
+        printf "kept layout row / snprintf row: %.2fx\n", cpu["KeptLayoutRow"] / cpu["SnprintfRow"]
+      }
     }'

@@ -23,11 +23,12 @@ constexpr std::size_t kFirstCapacity = 4096;
 // record of this size or less is read without asking how much the file holds.
 constexpr std::size_t kLongRecord = 1 << 16;
 
-// The bytes of the file after the stream's position, or -1 when unknown.
+// The bytes of a regular file after the stream's position, or -1 for any
+// other file.
 off_t bytes_left(const Stream& stream) {
   struct stat info {};
-  if (::fstat(stream.fd(), &info) != 0) return -1;
-  return info.st_size - stream.tell();
+  if (::fstat(stream.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return std::max<off_t>(info.st_size - stream.tell(), 0);
 }
 
 }  // namespace
@@ -40,13 +41,13 @@ void detail::RecordBytes::grow_to(std::size_t capacity, std::size_t used) {
 }
 
 RecordWriter::RecordWriter(int unit) : bytes_(written_bytes()) {
+  statement_.emplace(detail::Transfer{unit, {}, false, false, {}});
+  detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, target_), "sue", kNoAlt);
+  detail::check(detail::start_writing(*target_), "write start", kNoAlt);
   if (bytes_.capacity() < kFirstCapacity) bytes_.grow_to(kFirstCapacity, 0);
   at_ = bytes_.data();
   limit_ = at_ + bytes_.capacity();
   detail::store_big_endian(grow(4), 0);  // the leading length, filled in at the end
-  statement_.emplace(detail::Transfer{unit, {}, false, false, {}});
-  detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, target_), "sue", kNoAlt);
-  detail::check(detail::start_writing(*target_), "write start", kNoAlt);
 }
 
 void RecordWriter::make_room(std::size_t n) {
@@ -109,19 +110,26 @@ void RecordReader::fail(int status) {
 }
 
 // Reads the payload and the trailing length, or as much of them as the file
-// still holds: a damaged length never makes a larger allocation or read.
+// still holds.  A damaged length never makes a larger allocation or read than
+// the file holds: a regular file tells its size, and for any other the buffer
+// grows only as bytes arrive.
 void RecordReader::load() {
   loaded_ = true;
-  std::size_t wanted = std::size_t{length_} + 4;
-  if (wanted > kLongRecord) {
-    const off_t left = bytes_left(*source_->stream);
-    if (left >= 0 && static_cast<std::uint64_t>(left) < wanted) {
-      wanted = static_cast<std::size_t>(left);
-    }
+  std::uint64_t wanted = std::uint64_t{length_} + 4;
+  const off_t left = wanted > kLongRecord ? bytes_left(*source_->stream) : -1;
+  if (left >= 0) wanted = std::min(wanted, static_cast<std::uint64_t>(left));
+  read_ = 0;
+  for (;;) {
+    const std::size_t step =
+        left >= 0 ? wanted : std::min<std::uint64_t>(wanted, std::max(kLongRecord, 2 * read_));
+    if (bytes_.capacity() < step) bytes_.grow_to(step, read_);
+    std::size_t got = 0;
+    const int status = source_->stream->read(bytes_.data() + read_, step - read_, got);
+    read_ += got;
+    next_ = end_ = bytes_.data();
+    if (status != 0) return fail(status);
+    if (read_ == wanted || read_ < step) break;
   }
-  if (bytes_.capacity() < wanted) bytes_.grow_to(wanted, 0);
-  next_ = end_ = bytes_.data();
-  if (const int status = source_->stream->read(bytes_.data(), wanted, read_)) return fail(status);
   end_ = next_ + std::min(read_, std::size_t{length_});
 }
 

@@ -35,6 +35,14 @@ std::uint32_t rgb_of(XImage* image, int x, int y) {
          (std::uint32_t{channel(p, image->green_mask)} << 8) | channel(p, image->blue_mask);
 }
 
+// Windows of the program under test come and go while the driver looks at
+// them (a menu closes between a query of the tree and one of its windows):
+// a request on a window that is gone fails and gives nothing, instead of
+// ending the test.
+int ignore_error(Display*, XErrorEvent*) {
+  return 0;
+}
+
 }  // namespace
 
 bool wait_until(const std::function<bool()>& done, milliseconds timeout) {
@@ -83,6 +91,7 @@ Xvfb::~Xvfb() {
 X11Driver::X11Driver(const std::string& display) {
   dpy_ = XOpenDisplay(display.c_str());
   if (dpy_ == nullptr) std::abort();
+  XSetErrorHandler(ignore_error);
   int event, error, major, minor;
   if (!XTestQueryExtension(dpy_, &event, &error, &major, &minor)) std::abort();
 }
@@ -146,9 +155,9 @@ bool X11Driver::wait_viewable(Window window, milliseconds timeout) {
 
 Geometry X11Driver::geometry(Window window) {
   Window root;
-  int x, y;
-  unsigned int w, h, border, depth;
-  XGetGeometry(dpy_, window, &root, &x, &y, &w, &h, &border, &depth);
+  int x = 0, y = 0;
+  unsigned int w = 0, h = 0, border, depth;
+  if (!XGetGeometry(dpy_, window, &root, &x, &y, &w, &h, &border, &depth)) return {};
   return {x, y, static_cast<int>(w), static_cast<int>(h)};
 }
 

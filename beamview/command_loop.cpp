@@ -6,6 +6,7 @@
 #include "beamview/picture.h"
 #include "beamview/print_menu.h"
 #include "beamview/prints.h"
+#include "beamview/prompt_strip.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/quad_card_file.h"
@@ -31,26 +32,23 @@ void enter_loop() {
   rec::rewind(plotfiles::kQuadCardUnit);
 }
 
-void clear_prompt_strip(const WindowScale& s) {
-  xwi::eraser(0.0f, 760.0f * s.WY, 1000.0f * s.WX, 800.0f * s.WY);
-}
-
-// The stored geometry follows the window's size; the scale does not.
+// The stored geometry follows the window's size; the scale does not.  A
+// window that cannot be measured leaves the file as it is.
 void store_window_size() {
   int width = 0;
   int height = 0;
   xwi::getwindim(width, height);
-  plotfiles::rewrite_window_size(width, height);
+  if (width > 0 && height > 0) plotfiles::rewrite_window_size(width, height);
 }
 
 // One answer of the prompt.  The whole answer is blanked first, so that no
 // characters of an earlier, longer answer stand behind a short one.
 Answer prompt(const WindowScale& scale) {
   Answer answer;
-  clear_prompt_strip(scale);
-  xwi::getinp(5.0f, 800.0f * scale.WY, kPrompt, answer.span());
+  clear_prompt_strip(scale.WX, scale.WY);
+  ask_in_prompt_strip(scale.WY, kPrompt, answer.span());
   store_window_size();
-  clear_prompt_strip(scale);
+  clear_prompt_strip(scale.WX, scale.WY);
   return answer;
 }
 

@@ -5,6 +5,7 @@
 
 #include "beamview/dac_answer.h"
 #include "beamview/inspected_element.h"
+#include "beamview/prompt_strip.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/quad_card_file.h"
@@ -44,15 +45,11 @@ const cal::CalibrationTable& calibrations() {
   return table;
 }
 
-void clear_prompt_strip(float WX, float WY) {
-  xwi::eraser(0.0f, 760.0f * WY, 1000.0f * WX, 800.0f * WY);
-}
-
 // Asks for a DAC value and appends the quadrupole card of its field.
 void enter_dac(const InspectorMenu& menu, const InspectedElement& element, float WX, float WY) {
   clear_prompt_strip(WX, WY);
   DacAnswer answer;
-  xwi::getinp(5.0f, 800.0f * WY, dac_prompt(menu), answer.span());
+  ask_in_prompt_strip(WY, dac_prompt(menu), answer.span());
   clear_prompt_strip(WX, WY);
   const std::optional<std::int32_t> dac = dac_answer(answer);
   if (!dac) return;

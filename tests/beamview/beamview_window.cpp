@@ -109,12 +109,18 @@ void BeamviewWindow::start(const std::vector<std::string>& args) {
   window_ = x_->find_window(std::string(kMainTitle), kTimeout);
   ASSERT_NE(window_, 0u) << "no main window";
   ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
-  wait_for_keyboard();
+  wait_for_prompt();
 }
 
-void BeamviewWindow::wait_for_keyboard() {
-  ASSERT_TRUE(x11test::wait_until([&] { return x_->focus() == window_; }, kTimeout))
-      << "the window did not take the keyboard";
+void BeamviewWindow::wait_for_prompt() {
+  ASSERT_TRUE(x11test::wait_until(
+      [&] {
+        const x11test::Geometry g = x_->geometry(window_);
+        return x_->focus() == window_ &&
+               x_->area_shows(window_, 0, 0, g.width, g.height / 20, kRed);
+      },
+      kTimeout))
+      << "no prompt";
 }
 
 void BeamviewWindow::type(std::string_view text) {

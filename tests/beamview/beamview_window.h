@@ -52,9 +52,11 @@ class BeamviewWindow : public ::testing::Test {
   std::string wait_for_log(std::size_t lines) const;
 
   // Starts beamview with these arguments and waits for its main window to
-  // be mapped with the keyboard.
+  // be mapped and at its prompt.
   void start(const std::vector<std::string>& args = {});
-  void wait_for_keyboard();
+  // At a prompt the window holds the keyboard and shows the red block
+  // cursor in the strip along its top edge.
+  void wait_for_prompt();
 
   // Keys as typed on a US keyboard; answer() ends the text with Return.
   void type(std::string_view text);

@@ -91,7 +91,7 @@ TEST_F(CommandLoop, PrintAnswersRunTheirPrintCommands) {
     expected += std::string(c.command) + "\n";
     EXPECT_EQ(wait_for_log(++line), expected);
     expect_renders("page" + std::to_string(line) + ".PS");
-    wait_for_keyboard();
+    wait_for_prompt();
   }
   answer("");
   EXPECT_EQ(wait_exit(), 0);
@@ -129,18 +129,18 @@ TEST_F(CommandLoop, PrintMenuOnTheLeftButton) {
     pick(wait_for_menu(8), entry);
     expected += std::string(picked[entry - 1]) + "\n";
     EXPECT_EQ(wait_for_log(++line), expected);
-    wait_for_keyboard();
+    wait_for_prompt();
   }
   click(400, 300, 1);
   pick(wait_for_menu(8), 5);
   expected += "./edit\n  kept 1\n./s\n";
   EXPECT_EQ(wait_for_log(line += 3), expected);
-  wait_for_keyboard();
+  wait_for_prompt();
   click(400, 300, 1);
   pick(wait_for_menu(8), 6);
   expected += "./i\n  kept 2\n./s\n";
   EXPECT_EQ(wait_for_log(line += 3), expected);
-  wait_for_keyboard();
+  wait_for_prompt();
   click(400, 300, 1);
   pick(wait_for_menu(8), 7);
   EXPECT_EQ(wait_exit(), 0);
@@ -155,13 +155,13 @@ TEST_F(CommandLoop, NewRunsKeepTheRunAndRunTheirCommands) {
   start();
   answer("NE");
   EXPECT_EQ(wait_for_log(3), "./edit\n  kept 1\n./s\n");
-  wait_for_keyboard();
+  wait_for_prompt();
   answer("ni");
   EXPECT_EQ(wait_for_log(6), "./edit\n  kept 1\n./s\n./i\n  kept 2\n./s\n");
-  wait_for_keyboard();
+  wait_for_prompt();
   answer("R");
   EXPECT_EQ(wait_for_log(9), "./edit\n  kept 1\n./s\n./i\n  kept 2\n./s\n./vemo2\n  kept 3\n./s\n");
-  wait_for_keyboard();
+  wait_for_prompt();
   answer("N");  // full redraw, then the next prompt
   answer("");
   EXPECT_EQ(wait_exit(), 0);

@@ -71,7 +71,7 @@ class Inspector : public BeamviewWindow {
   std::string run_with_cards(std::size_t log_lines) {
     answer("R");
     const std::string log = wait_for_log(log_lines);
-    wait_for_keyboard();
+    wait_for_prompt();
     return log;
   }
 };
@@ -157,7 +157,7 @@ TEST_F(Inspector, CardsSinceTheLastLoopEntry) {
   enter_dac("2500");
   answer("P1");
   wait_for_log(6);
-  wait_for_keyboard();
+  wait_for_prompt();
   enter_dac("1000");
   EXPECT_EQ(last_new_run(run_with_cards(10)),
             "./vemo2\n  kept 2\n   5. 0.5000   1.000  50.00 /Q1  / ;\n./s\n");
@@ -168,7 +168,7 @@ TEST_F(Inspector, CardsSinceTheLastLoopEntry) {
   pick(inspect(), 7);  // New Run, as R
   EXPECT_EQ(last_new_run(wait_for_log(14)),
             "./vemo2\n  kept 3\n   5. 0.5000   3.500  50.00 /Q1  / ;\n./s\n");
-  wait_for_keyboard();
+  wait_for_prompt();
   answer("");
   EXPECT_EQ(wait_exit(), 0);
 }

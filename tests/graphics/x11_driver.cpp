@@ -212,6 +212,19 @@ std::uint32_t X11Driver::pixel(Window window, int x, int y) {
   return rgb;
 }
 
+bool X11Driver::area_shows(Window window, int x, int y, int width, int height,
+                           std::uint32_t rgb) {
+  XImage* image = XGetImage(dpy_, window, x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  bool found = false;
+  for (int row = 0; row < height && !found; ++row) {
+    for (int col = 0; col < width && !found; ++col) found = rgb_of(image, col, row) == rgb;
+  }
+  XDestroyImage(image);
+  return found;
+}
+
 bool X11Driver::wait_pixel(Window window, int x, int y, std::uint32_t rgb, milliseconds timeout) {
   return wait_until([&] { return pixel(window, x, y) == rgb; }, timeout);
 }

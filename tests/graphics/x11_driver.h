@@ -81,6 +81,8 @@ class X11Driver {
 
   // 0xRRGGBB of one pixel of the window.
   std::uint32_t pixel(Window window, int x, int y);
+  // True when a pixel of the area has that colour.
+  bool area_shows(Window window, int x, int y, int width, int height, std::uint32_t rgb);
   // Waits until the pixel has that colour.
   bool wait_pixel(Window window, int x, int y, std::uint32_t rgb, milliseconds timeout);
   // The window's pixels as RGB bytes, rows top to bottom.

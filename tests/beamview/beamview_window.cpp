@@ -70,6 +70,7 @@ void BeamviewWindow::TearDown() {
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/" + name + ".png";
     if (x_->save_png(x_->root(), path)) std::cerr << "screenshot: " << path << "\n";
+    std::cerr << "beamview's standard error:\n" << error_output();
   }
   beamview_.reset();
   x_.reset();

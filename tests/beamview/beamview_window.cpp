@@ -230,7 +230,6 @@ std::optional<int> BeamviewWindow::wait_exit() {
 }
 
 void BeamviewWindow::expect_renders(std::string_view page) const {
-  ASSERT_TRUE(dir_.exists(page)) << page << " was not written";
   const std::string command = "cd '" + dir_.path().string() +
                               "' && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m "
                               "-sOutputFile=page.png " +

@@ -80,7 +80,7 @@ class BeamviewWindow : public ::testing::Test {
   std::optional<int> wait_exit();
   std::string error_output() const { return dir_.read("stderr.log"); }
 
-  // Ghostscript renders the page without a word.
+  // Ghostscript renders the page (a file of the directory) without a word.
   void expect_renders(std::string_view page) const;
 
   x11test::Xvfb server_;

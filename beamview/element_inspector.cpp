@@ -1,6 +1,7 @@
 #include "beamview/element_inspector.h"
 
-#include <span>
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "beamview/dac_answer.h"
@@ -67,7 +68,8 @@ std::int32_t getpar(float x, float y, float z, std::int32_t open, float WX, floa
   const InspectorMenu menu = inspector_menu(z, element);
   std::array<std::string_view, menu.size()> labels;
   for (std::size_t i = 0; i < menu.size(); ++i) labels[i] = menu[i].view();
-  const int pick = xwi::menu(x, y, 30, static_cast<int>(labels.size()), labels);
+  constexpr int kLineLength = static_cast<int>(InspectorMenu::value_type::size());
+  const int pick = xwi::menu(x, y, kLineLength, static_cast<int>(labels.size()), labels);
   if (pick == kNewRunEntry) return kInspectorNewRun;
   if (pick == kNewReferenceEntry) return kInspectorNewReference;
   if (pick == kDacEntry && offers_dac_entry(menu)) enter_dac(menu, element, WX, WY);

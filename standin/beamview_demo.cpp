@@ -7,7 +7,6 @@
 // the demo with status 1, and beamview with it.
 #include <X11/Xlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,18 +89,8 @@ class Demo {
   void pick_in_print_menu(int entry) {
     const x11test::Geometry g = x_.geometry(window_);
     x_.click(window_, g.width / 2, g.height / 2, 1);
-    std::vector<Window> panes;
-    x11test::wait_until(
-        [&] {
-          const auto menus = x_.children(window_);
-          if (menus.size() != 1) return false;
-          panes = x_.children(menus.front());
-          return panes.size() == kMenuEntries;
-        },
-        kStep);
+    const std::vector<Window> panes = x_.menu_panes(window_, kMenuEntries, kStep);
     if (panes.size() != kMenuEntries) fail("no print menu");
-    std::sort(panes.begin(), panes.end(),
-              [&](Window a, Window b) { return x_.geometry(a).y < x_.geometry(b).y; });
     const Window pane = panes[static_cast<std::size_t>(entry - 1)];
     const x11test::Geometry p = x_.geometry(pane);
     x_.click(pane, p.width / 2, p.height / 2, 1);

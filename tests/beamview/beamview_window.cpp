@@ -151,17 +151,7 @@ void BeamviewWindow::click(int x, int y, unsigned int button) {
 }
 
 std::vector<Window> BeamviewWindow::wait_for_menu(std::size_t entries) {
-  std::vector<Window> panes;
-  x11test::wait_until(
-      [&] {
-        const auto menus = x_->children(window_);
-        if (menus.size() != 1) return false;
-        panes = x_->children(menus.front());
-        return panes.size() == entries;
-      },
-      kTimeout);
-  std::sort(panes.begin(), panes.end(),
-            [&](Window a, Window b) { return x_->geometry(a).y < x_->geometry(b).y; });
+  std::vector<Window> panes = x_->menu_panes(window_, entries, kTimeout);
   EXPECT_EQ(panes.size(), entries) << "no menu of " << entries << " entries";
   return panes;
 }

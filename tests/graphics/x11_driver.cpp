@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -153,6 +154,21 @@ bool X11Driver::wait_viewable(Window window, milliseconds timeout) {
       timeout);
 }
 
+std::vector<Window> X11Driver::menu_panes(Window window, std::size_t entries,
+                                          milliseconds timeout) {
+  std::vector<Window> panes;
+  wait_until(
+      [&] {
+        const std::vector<Window> menus = children(window);
+        panes = menus.size() == 1 ? children(menus.front()) : std::vector<Window>{};
+        return panes.size() == entries;
+      },
+      timeout);
+  std::sort(panes.begin(), panes.end(),
+            [&](Window a, Window b) { return geometry(a).y < geometry(b).y; });
+  return panes;
+}
+
 Geometry X11Driver::geometry(Window window) {
   Window root;
   int x = 0, y = 0;
@@ -212,8 +228,7 @@ std::uint32_t X11Driver::pixel(Window window, int x, int y) {
   return rgb;
 }
 
-bool X11Driver::area_shows(Window window, int x, int y, int width, int height,
-                           std::uint32_t rgb) {
+bool X11Driver::area_shows(Window window, int x, int y, int width, int height, std::uint32_t rgb) {
   XImage* image = XGetImage(dpy_, window, x, y, static_cast<unsigned>(width),
                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (image == nullptr) return false;

@@ -65,6 +65,9 @@ class X11Driver {
   bool wait_viewable(Window window, milliseconds timeout);
   // The viewable children of the window, bottom to top.
   std::vector<Window> children(Window window);
+  // The panes of the one pop-up menu open in the window, top to bottom,
+  // once it shows `entries` of them; fewer after the timeout.
+  std::vector<Window> menu_panes(Window window, std::size_t entries, milliseconds timeout);
   Geometry geometry(Window window);
   // The window's upper-left corner in root coordinates.
   void origin(Window window, int& x, int& y);

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: beamview_demo DIR\n";
     return 2;
   }
-  const fs::path dir = fs::absolute(argv[1]);
+  const fs::path dir = fs::weakly_canonical(fs::absolute(argv[1]));
   std::cout << "== beamview on a private X display in " << dir.string() << "\n" << std::flush;
   x11test::Xvfb server;
   if (!server.running()) fail("Xvfb did not start");

@@ -54,9 +54,9 @@ void enter_dac(const InspectorMenu& menu, const InspectedElement& element, float
   clear_prompt_strip(WX, WY);
   const std::optional<std::int32_t> dac = dac_answer(answer);
   if (!dac) return;
-  const float bnew = cal::getfield(*dac, element.calibration);
-  plotfiles::write_quad_card(plotfiles::kQuadCardUnit,
-                             {element.LENG, bnew, element.AP, element.LABEL});
+  if (const std::optional<plotfiles::QuadCard> card = quad_card(element, *dac)) {
+    plotfiles::write_quad_card(plotfiles::kQuadCardUnit, *card);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "beamview/inspected_element.h"
 
+#include <cmath>
+
 namespace beamview {
 
 InspectedElement inspect_element(const plotfiles::ElementTable& table,
@@ -46,6 +48,12 @@ rec::Text<37> dac_prompt(const InspectorMenu& menu) {
   rec::Text<37> prompt;
   rec::text_join(prompt.span(), {menu[4].view().substr(0, 14), ", Enter new DAC value: "});
   return prompt;
+}
+
+std::optional<plotfiles::QuadCard> quad_card(const InspectedElement& element, std::int32_t dac) {
+  const float bnew = cal::getfield(dac, element.calibration);
+  if (!std::isfinite(bnew)) return std::nullopt;
+  return plotfiles::QuadCard{element.LENG, bnew, element.AP, element.LABEL};
 }
 
 }  // namespace beamview

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "calibration/quad_calibration_file.h"
 #include "common/record.h"
 #include "plotfiles/element_table.h"
+#include "plotfiles/quad_card_file.h"
 
 namespace beamview {
 
@@ -39,5 +41,11 @@ bool offers_dac_entry(const InspectorMenu& menu);
 
 // The first 14 characters of line 5 and ", Enter new DAC value: ".
 rec::Text<37> dac_prompt(const InspectorMenu& menu);
+
+// The card of a typed DAC value: the element's length, aperture and label
+// with the field that the value gives by the element's calibration.  None
+// when the calibration gives no field (a full-scale current or DAC value of
+// 0), so that no card without a number reaches the new run.
+std::optional<plotfiles::QuadCard> quad_card(const InspectedElement& element, std::int32_t dac);
 
 }  // namespace beamview

@@ -114,6 +114,26 @@ TEST_F(InspectedElementTest, DacEntryForQuadrupolesOnly) {
   }
 }
 
+// The field of the typed value by the element's calibration; an entry
+// without a full-scale current or DAC value gives no field and no card.
+TEST_F(InspectedElementTest, CardOfATypedValue) {
+  const InspectedElement q1 = inspect_element(table_, calibrations_, 1.2f);
+  const std::optional<plotfiles::QuadCard> card = quad_card(q1, 250);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->B, 1.25f);
+  EXPECT_EQ(card->LENG, 0.5f);
+  EXPECT_EQ(card->AP, 50.0f);
+  EXPECT_EQ(card->LABEL, "Q1");
+  for (const cal::Calibration& c :
+       {cal::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 0.0f, 1000.0f},
+        cal::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 0.0f}}) {
+    InspectedElement broken = q1;
+    broken.calibration = c;
+    EXPECT_FALSE(quad_card(broken, 250));
+    EXPECT_FALSE(quad_card(broken, 0));
+  }
+}
+
 TEST(QuadCardFile, CardColumns) {
   suite_test::CurrentWorkDir dir;
   rec::open(plotfiles::kQuadCardUnit, plotfiles::kQuadCardFileName, rec::OpenStatus::kUnknown);

@@ -64,16 +64,24 @@ int connect(int number, std::string_view name, OpenStatus status, Form form, Acc
   if (status == OpenStatus::kOld && !found) return ENOENT;
   const int fd = open_file(file);
   if (fd < 0) return errno;
-  if (::fstat(fd, &info) != 0) {
-    ::close(fd);
-    return kErrStat;
-  }
   if (access == Access::kAppend && ::lseek(fd, 0, SEEK_END) < 0) {
     ::close(fd);
     return kErrAppend;
   }
+  return attach(number, fd, file, form);
+}
+
+}  // namespace
+
+int attach(int number, int fd, std::string_view name, Form form) {
+  Unit& unit = g_units[static_cast<std::size_t>(number)];
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return kErrStat;
+  }
   unit.stream = std::make_unique<Stream>(fd, true, Stream::Buffering::kFull);
-  unit.name = file;
+  unit.name = name;
   unit.device = info.st_dev;
   unit.inode = info.st_ino;
   unit.formatted = form == Form::kFormatted;
@@ -81,8 +89,6 @@ int connect(int number, std::string_view name, OpenStatus status, Form form, Acc
   unit.eof = false;
   return 0;
 }
-
-}  // namespace
 
 Unit* unit_at(int number) {
   if (number < 0 || number >= kUnitCount) return nullptr;

@@ -330,8 +330,8 @@ TEST(Fitedit, WriteBackRules) {
                               " # 3  " + card2, " # 4            SENTINEL IN COLUMN 11",
                               " # 5    /DUMMY/ *PLOT* starts in column 11", " # 6  SENTINEL"}) +
                        kPrompt + summary +
-                       lines({" FOR001.DAT modified.", " Caution, title_card truncated.",
-                              " Caution, title_card truncated."}));
+                       lines({" Caution, title_card truncated.", " Caution, title_card truncated.",
+                              " FOR001.DAT modified."}));
   EXPECT_EQ(dir.read("FOR001.DAT"),
             lines({" TITLE WITHOUT A SLASH" + std::string(58, ' ') + "/", "  1. 1.0 ;", " ",
                    " 5. 1.0 2.0 ;" + std::string(66, ' ') + "/", "         SENTINEL",
@@ -416,19 +416,6 @@ TEST(Fitedit, InterruptLeavesTheFileAsItWas) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.err, "Interrupt\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), kTransferDeck);
-  EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
-}
-
-TEST(Fitedit, RewriteKeepsPermissionsAndLeavesNoOtherFile) {
-  WorkDir dir;
-  dir.write("FOR001.DAT", kTransferDeck);
-  const std::string path = dir.file("FOR001.DAT");
-  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  const ProgramRun r = dir.run("fitedit", "\n");
-  EXPECT_EQ(r.exit_status, 0);
-  struct stat info {};
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
 }
 

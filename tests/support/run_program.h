@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "child_setup.h"
+
 namespace suite_test {
 
 struct ProgramRun {
@@ -19,7 +21,8 @@ struct ProgramRun {
 };
 
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& directory, const std::string& input = "");
+                       const std::string& directory, const std::string& input = "",
+                       const ChildSetup& setup = {});
 
 // Holds for the output written so far when the program is to get its signal.
 using SignalDue = std::function<bool(const std::string& out)>;

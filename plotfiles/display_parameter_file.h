@@ -33,6 +33,10 @@ int read_display_parameter_line(int unit, DisplayParameterLine& line);
 // Writes keyword and value by "(A10,F10.2)" (the editor's form of a line).
 void write_display_parameter_line(int unit, const rec::Text<10>& keyword, float value);
 
+// True when that form can hold the value: a wider one would be written as
+// asterisks, which no reader of the file takes.
+bool display_parameter_value_fits(float value);
+
 // The parameters with their defaults, as the builder uses them.
 struct DisplayParameters {
   float ZMIN = 0.0F;

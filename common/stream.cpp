@@ -170,14 +170,14 @@ int Stream::read_line(std::string& line, bool& complete) {
     const char* start = buffer_.get() + next_;
     const std::size_t avail = len_ - next_;
     const auto* nl = static_cast<const char*>(std::memchr(start, '\n', avail));
+    const std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - start) : avail;
+    line.append(start, std::min(n, kLongestLineKept - line.size()));
+    next_ += n;
     if (nl != nullptr) {
-      line.append(start, static_cast<std::size_t>(nl - start));
-      next_ += static_cast<std::size_t>(nl - start) + 1;
+      ++next_;
       complete = true;
       return 0;
     }
-    line.append(start, avail);
-    next_ = len_;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "program_run.h"
@@ -397,6 +398,29 @@ TEST(Fitedit, MissingOrUnreadableFile) {
   r = dir.run("fitedit", "\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.out, " Beamline input_file (FOR001.DAT) not found.\n");
+}
+
+// A card longer than 80 columns counts with its first 80 however long it
+// is, and the line is read in bounded memory.
+TEST(Fitedit, VeryLongLineIsReadInBoundedMemory) {
+  const std::string tail = lines({"  1. 1.0 ;", "SENTINEL", "SENTINEL"});
+  const std::string title = "/LONG/" + std::string(74, 'x');
+  WorkDir cut, long_line;
+  const ProgramRun expected = run_fitedit(cut, title + "\n" + tail, "\n");
+  {
+    // Written piece by piece: the program under test starts as a copy of
+    // this process, whose memory must stay small.
+    std::ofstream deck(long_line.file("FOR001.DAT"), std::ios::binary);
+    deck << title;
+    const std::string piece(1 << 20, 'y');
+    for (int i = 0; i < 32; ++i) deck << piece;
+    deck << "\n" << tail;
+  }
+  const ProgramRun r = long_line.run("fitedit", "\n");
+  EXPECT_EQ(r.status(), 0);
+  EXPECT_EQ(r.out, expected.out);
+  EXPECT_EQ(long_line.read("FOR001.DAT"), cut.read("FOR001.DAT"));
+  EXPECT_LT(r.max_rss_kib - expected.max_rss_kib, 4 << 10);
 }
 
 TEST(Fitedit, EndOfInputLeavesTheFileAsItWas) {

@@ -15,6 +15,7 @@ struct ProgramRun {
   std::string err;
   int exit_status = -1;  // -1 when ended by a signal
   int signal = 0;        // the signal that ended it, or 0
+  long max_rss_kib = 0;  // the most memory it held at once
 
   // As a shell reports it: the exit status, or 128 + the signal.
   int status() const { return signal != 0 ? 128 + signal : exit_status; }

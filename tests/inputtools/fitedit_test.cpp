@@ -139,6 +139,22 @@ TEST(Fitedit, AllSequencesDeactivatedPutsTheMarkerOnTheBasicSequence) {
   EXPECT_EQ(file.substr(0, file.find('\n')), " /*PLOT*TRANSFER LINE T2/");
 }
 
+// An empty fit sequence, and one with a title line but no " -1": their
+// SENTINEL cards stay, so the sequences stay apart.
+TEST(Fitedit, SequenceWithoutIndicatorLineIsNotSwitched) {
+  WorkDir dir;
+  const std::string deck = lines({"/T/", "  1. 1.0 ;", "SENTINEL", "SENTINEL", "/TITLED/",
+                                  "SENTINEL", " -9", "  10.0 /D1/ ;", "SENTINEL", "SENTINEL"});
+  const ProgramRun r = run_fitedit(dir, deck, lines({"D2", "A3", "A4", ""}));
+  EXPECT_EQ(r.out, " Input_file contains  4 sequences.\n Deactivated Sequences are:  4,\n" +
+                       kPrompt + " Sequence #  2 has no indicator line\n" + kPrompt +
+                       " Sequence #  3 has no indicator line\n" + kPrompt +
+                       " Sequence #  4 activated\n" + kPrompt + " FOR001.DAT modified.\n");
+  EXPECT_EQ(dir.read("FOR001.DAT"),
+            lines({" /T/", "  1. 1.0 ;", " SENTINEL", " SENTINEL", " /TITLED/", " SENTINEL",
+                   " /*PLOT*/", " -1", "  10.0 /D1/ ;", " SENTINEL", " SENTINEL"}));
+}
+
 TEST(Fitedit, RefusesCodesThatDoNotFit) {
   WorkDir dir;
   const char* codes[] = {"D1",    "A5", "D2,1", "-1",  "0",   "5",    "-5",  "3:5",  "12345",

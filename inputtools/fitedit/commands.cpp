@@ -50,7 +50,7 @@ Next insert_lines(CardStore& store, std::int32_t nr, std::int32_t mr) {
   if (mr > store.length(nr) - 1) return line_not_allowed(mr);
   std::int32_t after = mr;
   for (;;) {
-    rec::write(rec::kStdOutUnit, "('  Enter entire arbitrary line:           ',$)");
+    rec::write(rec::kStdOutUnit, kArbitraryLinePrompt);
     Card card;
     rec::read(rec::kStdInUnit, "(A80)", rec::kNoAlt, card);
     if (card.is_blank()) break;

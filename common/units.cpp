@@ -23,10 +23,13 @@ std::string default_name(int number) {
   return "fort." + std::to_string(number);
 }
 
-// Cuts a named file whose last operation was a write; 0 or a status.
+// Cuts a named file whose last operation was a write; 0 or a status.  A
+// failure to push out pending output gives its own reason (a full disk, say),
+// not that of the cut.
 int cut_if_written(Unit& unit) {
   if (unit.last != Unit::Last::kWriting) return 0;
-  if (unit.preconnected()) return unit.stream->flush();
+  if (int status = unit.stream->flush()) return status;
+  if (unit.preconnected()) return 0;
   return unit.stream->cut() == 0 ? 0 : kErrTruncate;
 }
 

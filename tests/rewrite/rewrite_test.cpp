@@ -159,6 +159,22 @@ TEST_P(SafeRewrite, FailedWriteSaysWhyAndLeavesTheOldFile) {
   expect_untouched();
 }
 
+// A content longer than the output buffer meets the failure while it is
+// still being written: the program ends through the fatal report, which
+// gives the reason, and the temporary file goes with it.
+TEST(SafeRewriteOfALongFile, FailureWhileWritingLeavesTheOldFile) {
+  WorkDir dir;
+  std::string deck = "/LONG/\n";
+  for (int i = 0; i < 996; ++i) deck += " 16. 3. 0.0 ;" + std::string(65, ' ') + "x\n";
+  deck += "SENTINEL\nSENTINEL\n";
+  dir.write("FOR001.DAT", deck);
+  const ProgramRun r = dir.run("fitedit", "\n", {}, suite_test::file_size_limit(8));
+  EXPECT_EQ(r.status(), 128 + SIGABRT);
+  EXPECT_EQ(r.err.substr(0, 27), "write sfe: File too large\na");
+  EXPECT_EQ(dir.read("FOR001.DAT"), deck);
+  EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, SafeRewrite, ::testing::Values(kFitedit, kTablist),
                          [](const auto& info) { return std::string(info.param.program); });
 

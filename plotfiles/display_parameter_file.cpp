@@ -33,6 +33,13 @@ bool display_parameter_value_fits(float value) {
   return line.view().find('*') == std::string_view::npos;
 }
 
+void rewrite_display_parameter_line(int unit, const rec::Text<10>& keyword, float value,
+                                    const rec::Text<10>& value_as_read) {
+  if (display_parameter_value_fits(value))
+    return write_display_parameter_line(unit, keyword, value);
+  rec::write(unit, "(A10,A10)", keyword, value_as_read);
+}
+
 void apply_display_parameter_line(DisplayParameters& p, const DisplayParameterLine& line) {
   const rec::Text<10>& key = line.keyword;
   const float v = line.value;

@@ -9,7 +9,8 @@ void rewrite_display_file(const tables::DisplayList& list) {
   using plotfiles::kDisplayParameterUnit;
   rec::rewrite_file(plotfiles::kDisplayParameterFileName, kDisplayParameterUnit, [&] {
     for (const tables::DisplayEntry& e : list) {
-      plotfiles::write_display_parameter_line(kDisplayParameterUnit, e.keyword, e.value);
+      plotfiles::rewrite_display_parameter_line(kDisplayParameterUnit, e.keyword, e.value,
+                                                e.value_as_read);
     }
   });
 }

@@ -97,6 +97,14 @@ TEST_F(DisplayEditorTest, ValuesAreReadWithOneImpliedDecimal) {
   EXPECT_EQ(dir_.read("FOR004.DAT").substr(21, 21), "XMPL      9999999.00\n");
 }
 
+// A value of the file that "(A10,F10.2)" cannot hold keeps its columns when
+// another entry is changed, rather than turning into asterisks.
+TEST_F(DisplayEditorTest, WideValueOfTheFileSurvivesAnotherChange) {
+  dir_.write("FOR004.DAT", "ZMAX      1.5E7\nYMPL      10.0\n");
+  tablist("d\nYMPL,12.5\n");
+  EXPECT_EQ(dir_.read("FOR004.DAT"), "ZMAX      1.5E7     \nYMPL           12.50\n");
+}
+
 TEST_F(DisplayEditorTest, RejectedLinesLeaveTheFileAsItWas) {
   ::chmod((dir_.path() / "FOR004.DAT").c_str(), 0640);
   const struct stat before = file_status();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "beamview/ellipse_frame.h"
 #include "beamview/ellipse_scale.h"
 #include "beamview/ellipse_style.h"
+#include "page_render.h"
 #include "work_dir.h"
 
 namespace {
@@ -132,16 +132,8 @@ class EllipsePageTest : public ::testing::Test {
   std::vector<std::string> write(const EllipseViewer& viewer, const ElementTableFile& table,
                                  const EllipsePage& page, float factor, int font, int colour) {
     write_ellipse_page(viewer, table, page, factor, factor, font, colour);
-    expect_renders();
+    EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
     return lines_of(dir_.read("KELVA.PS"));
-  }
-
-  void expect_renders() {
-    const int status = std::system(
-        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -sOutputFile=page.png KELVA.PS "
-        ">gs.log 2>&1");
-    EXPECT_EQ(status, 0) << dir_.read("gs.log");
-    EXPECT_EQ(dir_.read("gs.log"), "");
   }
 
   suite_test::CurrentWorkDir dir_;

@@ -222,6 +222,43 @@ TEST_F(EllipseViewer, CrossPlaneFrames) {
 }
 
 // The middle button steps to the next element, the right one back.
+// The rows (or columns) of window pixels where a line across `length`
+// pixels from `from` meets red runs, each given by its first pixel.
+std::vector<int> red_runs(X11Driver& x, Window w, bool along_row, int at, int from, int length) {
+  std::vector<int> starts;
+  bool inside = false;
+  for (int i = from; i < from + length; ++i) {
+    const bool red = (along_row ? x.pixel(w, i, at) : x.pixel(w, at, i)) == 0xFF0000u;
+    if (red && !inside) starts.push_back(i);
+    inside = red;
+  }
+  return starts;
+}
+
+// The (x,y) frame of XMAX 2.0 and YMAX 4.9 in the window: ticks 47.62 apart
+// on the horizontal axis, 40.0 apart on the vertical one.
+TEST_F(EllipseViewer, CrossPlaneTicksInTheWindow) {
+  plotfiles::ElementTableFile table = stepped_table();
+  table.elements[0].XMAX = 2.0F;
+  table.elements[0].YMAX = 4.9F;
+  write_table(table);
+  start("S", kCrossTitle);
+  say("");
+  const Window w = session_->window();
+  // Along the horizontal axis, left of the "X": eight ticks and the vertical axis.
+  std::vector<int> columns;
+  for (int k : {-4, -3, -2, -1, 0, 1, 2, 3, 4}) {
+    columns.push_back(static_cast<int>(250 + k * 47.62));
+  }
+  EXPECT_EQ(red_runs(*x_, w, true, 760 - 326, 40, 410), columns);
+  // Across the vertical axis: ten ticks and the horizontal axis.
+  const auto rows = red_runs(*x_, w, false, 248, 230, 410);
+  const int ys[] = {525, 485, 445, 405, 365, 325, 285, 245, 205, 165, 125};
+  ASSERT_EQ(rows.size(), std::size(ys));
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], 760 - ys[i], 1) << i;
+  quit();
+}
+
 TEST_F(EllipseViewer, MouseButtonsStep) {
   start("E", kWideTitle);
   struct Click {
@@ -276,7 +313,7 @@ TEST_F(EllipseViewer, MenuPicks) {
 // window is empty afterwards until a page is drawn again.
 TEST_F(EllipseViewer, HelpAndIllegalInput) {
   start("E", kWideTitle);
-  for (int i = 0; i < 4; ++i) session_->process().send("");  // continue lines
+  for (int i = 0; i < 5; ++i) session_->process().send("");  // continue lines
   say("");
   EXPECT_EQ(shown(), 1);
   say("HELP");
@@ -285,13 +322,15 @@ TEST_F(EllipseViewer, HelpAndIllegalInput) {
   EXPECT_EQ(shown(), 1);
   say("45");  // z 4.5 beyond the last element
   EXPECT_TRUE(session_->shows_no_ellipse(kWideSlots));
-  say("Help");  // mixed case: a label no element has
+  say("Help");       // mixed case: a label no element has
+  say("MOUSE1xyz");  // typed, without a position: a label too
   say("help");
   say("");
   EXPECT_EQ(shown(), 2);  // next and previous go on from the last selection
   x_->key(XK_z, {XK_Control_L});
   EXPECT_EQ(session_->wait_exit(), 0);
-  EXPECT_EQ(session_->read_output(), kHelp + kIllegal + kIllegal + kIllegal + kHelp + kIllegal);
+  EXPECT_EQ(session_->read_output(),
+            kHelp + kIllegal + kIllegal + kIllegal + kIllegal + kHelp + kIllegal);
 }
 
 TEST_F(EllipseViewer, MessageWithoutLabels) {

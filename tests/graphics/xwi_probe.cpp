@@ -20,13 +20,11 @@
 #include "common/record.h"
 #include "graphics/pen.h"
 #include "graphics/xwi.h"
+#include "tests/graphics/probe_io.h"
 
 namespace {
 
-void say(const std::string& line) {
-  rec::write(rec::kStdOutUnit, "(A)", line);
-  rec::write(rec::kStdOutUnit, "($)");  // pushes the output out at once
-}
+using x11test::say;
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -188,9 +186,7 @@ bool execute(const std::string& line) {
   } else {
     say("bad command: " + line);
   }
-  int w, h;
-  xwi::getwindim(w, h);  // a round trip: the server has done everything
-  say("ok");
+  x11test::acknowledge();
   return true;
 }
 
@@ -198,10 +194,5 @@ bool execute(const std::string& line) {
 
 int main(int argc, char** argv) {
   rec::start(argc, argv);
-  rec::Text<600> line;
-  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line) == 0) {
-    if (!execute(std::string(line.trimmed()))) break;
-    line = "";
-  }
-  rec::stop();
+  x11test::serve_commands(execute);
 }

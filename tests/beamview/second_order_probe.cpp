@@ -5,6 +5,7 @@
 // carried out its requests.
 //
 //   open WX WY                      the main window, 1000 WX by 800 WY pixels
+//   erase
 //   dtmw ZMIN ZMAX IYUEB LTR WX WY ARG...   prints "ltr N", the flag after it
 //   quit
 #include <unistd.h>
@@ -42,6 +43,8 @@ bool execute(const std::string& line) {
     float wx, wy;
     args >> wx >> wy;
     xwi::inixwi(std::string("second-order probe") + '\0', 30.0f, 40.0f, 1000.0f * wx, 800.0f * wy);
+    xwi::erase();
+  } else if (command == "erase") {
     xwi::erase();
   } else if (command == "dtmw") {
     draw(args);

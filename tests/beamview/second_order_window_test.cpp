@@ -4,6 +4,7 @@
 // to draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,8 @@ constexpr int kHeight = 640;  // 800 plot units at 0.8 pixels each
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kBackground = 0x030303;
+
+enum class Marker { kCross, kTriup, kTrido, kSquare };
 
 class SecondOrderWindow : public ::testing::Test {
  protected:
@@ -87,6 +90,29 @@ class SecondOrderWindow : public ::testing::Test {
     return false;
   }
 
+  // Whether the marker centred at (x, y) shows in the colour, by a pixel
+  // that only this marker's outline covers.
+  bool shows(Marker marker, int x, int y, std::uint32_t rgb) {
+    switch (marker) {
+      case Marker::kCross:
+        return at(x + 3, y + 3) == rgb;
+      case Marker::kTriup:
+        return at(x, y - 5) == rgb;
+      case Marker::kTrido:
+        return at(x, y + 5) == rgb;
+      case Marker::kSquare:
+        return at(x - 5, y) == rgb;
+    }
+    return false;
+  }
+
+  bool empty() {
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> pixels = x_->capture(window_, width, height);
+    EXPECT_EQ(pixels.size(), static_cast<std::size_t>(width * height * 3));
+    return std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t v) { return v == 3; });
+  }
+
   void file(std::string_view name, const std::vector<beamview_test::Element>& elements) {
     write_second_order_file(dir_.file(name), elements);
   }
@@ -134,20 +160,70 @@ TEST_F(SecondOrderWindow, TwoCodesKeptRunLabelAndLegend) {
   EXPECT_EQ(at(650, 585), kBackground) << "no legend entry further left";
 }
 
-// All components of the current run are 0, or no code names a component:
-// the window stays empty.
-TEST_F(SecondOrderWindow, NothingToDraw) {
+// The examples of codes at one element (x 400 pixels): each curve's point
+// shows its marker in its colour, and the legend markers stand at 692 and
+// 760 pixels only when there is more than one code.
+TEST_F(SecondOrderWindow, ArgumentExamples) {
+  file("FOR000.DAT", {{2.0f,
+                       {{116, 0.8f},
+                        {226, -0.4f},
+                        {112, 0.4f},
+                        {111, 0.2f},
+                        {334, -0.8f},
+                        {333, 0.4f},
+                        {444, -0.4f}}}});
+  struct Curve {
+    int y;  // window pixels
+    Marker marker;
+    int legend_x;  // window pixels; 0 for none
+  };
+  struct Case {
+    std::string codes;
+    std::vector<Curve> curves;  // in colours white, red, spring green, cyan
+  };
+  const Case cases[] = {
+      {"116 226", {{504, Marker::kCross, 692}, {168, Marker::kTriup, 760}}},
+      {"121 111", {{504, Marker::kCross, 692}, {392, Marker::kTriup, 760}}},
+      {"999 112", {{504, Marker::kSquare, 0}}},
+      {"999 112 334", {{392, Marker::kCross, 692}, {56, Marker::kTriup, 760}}},
+      {"112 333 444 111",
+       {{504, Marker::kCross, 556},
+        {504, Marker::kTriup, 624},
+        {56, Marker::kTrido, 692},
+        {392, Marker::kSquare, 760}}},
+      {"000 112", {}},
+      {"612 012 102", {}},
+  };
+  constexpr std::uint32_t kColour[] = {kWhite, kRed, 0x00FF7F, 0x00FFFF};
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codes);
+    command("erase");
+    dtmw(c.codes);
+    for (std::size_t l = 0; l < c.curves.size(); ++l) {
+      const Curve& curve = c.curves[l];
+      EXPECT_TRUE(shows(curve.marker, 400, curve.y, kColour[l])) << "curve " << l + 1;
+      if (curve.legend_x != 0) {
+        EXPECT_TRUE(shows(curve.marker, curve.legend_x, 585, kColour[l])) << "legend " << l + 1;
+      }
+    }
+    if (c.curves.size() == 1) {
+      EXPECT_FALSE(any(680, 580, 799, 600, kWhite)) << "no legend";
+    }
+    if (c.curves.empty()) {
+      EXPECT_TRUE(empty());
+    }
+  }
+}
+
+// All components of the current run are 0: the window stays empty, and
+// the kept run is not drawn either.
+TEST_F(SecondOrderWindow, AllComponentsZero) {
   file("FOR000.DAT", {{1.0f, {{333, 1.0f}}}, {3.0f, {}}});
   file("FOR000.DAT.0", {{2.0f, {{116, 0.4f}}}});
   start();
   EXPECT_EQ(dtmw("116 226", 1), "ltr 1");
-  EXPECT_EQ(dtmw("000 333"), "ltr 0");
-  int width = 0, height = 0;
-  const std::vector<std::uint8_t> pixels = x_->capture(window_, width, height);
-  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width * height * 3));
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    ASSERT_EQ(pixels[i], 3) << "pixel " << i / 3;
-  }
+  EXPECT_TRUE(empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 // What the window and the page do differently; the figure is otherwise the
 // same, and its other lengths (marker size, legend spacing) are device units.
+// Besides, dtmps gives the page its colour flag; both end at (0, 0).
 struct Device {
   float sx;                // device units per plot unit along x
   float sy;                // and along y
@@ -108,7 +109,7 @@ void draw_second_order(graphics::Pen& pen, const Device& device, const SecondOrd
   const float ymax = points.largest_magnitude();
   if (ymax == 0.0f) return;
   const float ympl = 1.25f * ymax;
-  const float scaly = 350.0f / ympl;
+  const float scaly = 350.0f / ympl;  // the full scale reaches the frame's edges
   draw_label(pen, device, ympl);
   draw_curves(pen, device, codes, points, scaly, ltr);
   draw_legend(pen, device, codes, iyueb);

@@ -22,6 +22,7 @@
 
 namespace {
 
+using x11test::Done;
 using x11test::say;
 
 void draw(std::istringstream& args) {
@@ -35,7 +36,7 @@ void draw(std::istringstream& args) {
   say("ltr " + std::to_string(ltr));
 }
 
-bool execute(const std::string& line) {
+Done execute(const std::string& line) {
   std::istringstream args(line);
   std::string command;
   args >> command;
@@ -48,13 +49,10 @@ bool execute(const std::string& line) {
     xwi::erase();
   } else if (command == "dtmw") {
     draw(args);
-  } else if (command == "quit") {
-    return false;
   } else {
-    say("bad command: " + line);
+    return Done::kUnknown;
   }
-  x11test::acknowledge();
-  return true;
+  return Done::kDrawn;
 }
 
 }  // namespace

@@ -11,12 +11,15 @@ namespace x11test {
 // One line of answer, pushed out at once.
 void say(const std::string& line);
 
-// A round trip to the server, so that it has done everything asked so far,
-// then "ok".
-void acknowledge();
+// What a probe's command did.
+enum class Done {
+  kDrawn,     // acknowledged once the server has carried it out
+  kAnswered,  // it wrote its "ok" itself
+  kUnknown,   // no such command: "bad command: " and the line, then "ok"
+};
 
-// Hands each command line to `execute` until it returns false or the input
-// ends; then the program stops.
-[[noreturn]] void serve_commands(const std::function<bool(const std::string&)>& execute);
+// Hands each command line to `execute` until the line "quit" or the end of
+// the input; then the program stops.
+[[noreturn]] void serve_commands(const std::function<Done(const std::string&)>& execute);
 
 }  // namespace x11test

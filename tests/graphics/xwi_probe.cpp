@@ -24,6 +24,7 @@
 
 namespace {
 
+using x11test::Done;
 using x11test::say;
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -109,7 +110,7 @@ void figure(float xscale, float yscale) {
   pen.move(0.0f, 0.0f);
 }
 
-bool execute(const std::string& line) {
+Done execute(const std::string& line) {
   const std::string head = line.substr(0, line.find('|'));
   std::istringstream args(head);
   std::string command;
@@ -180,14 +181,11 @@ bool execute(const std::string& line) {
   } else if (command == "close") {
     xwi::closer();
     say("ok");
-    return true;
-  } else if (command == "quit") {
-    return false;
+    return Done::kAnswered;
   } else {
-    say("bad command: " + line);
+    return Done::kUnknown;
   }
-  x11test::acknowledge();
-  return true;
+  return Done::kDrawn;
 }
 
 }  // namespace

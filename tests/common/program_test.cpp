@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "child_setup.h"
 #include "work_dir.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
     EXPECT_EQ(run.signal, SIGABRT) << c.args[0];
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.dat"));
+}
+
+// Output pushed out at the close fails: the report gives the system's
+// reason, not the cutting step's.
+TEST(ProgramEnd, FailedWriteAtCloseReportsItsReason) {
+  suite_test::WorkDir dir;
+  const auto run = dir.run(kProbe, "", {"fatal-write"}, suite_test::file_size_limit(8));
+  const std::string report =
+      "endfile: File too large\napparent state: unit 2 named big.dat\n"
+      "lately writing sequential formatted external IO\n";
+  EXPECT_EQ(run.err.substr(0, report.size()), report);
+  EXPECT_EQ(run.signal, SIGABRT);
 }
 
 // A layout of every item kind whose compiled size is `size` (at least 16):

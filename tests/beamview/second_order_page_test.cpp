@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "beamview/second_order_plot.h"
 #include "common/record.h"
 #include "graphics/pen.h"
+#include "tests/beamview/page_render.h"
 #include "tests/beamview/second_order_fixture.h"
 #include "work_dir.h"
 
@@ -147,13 +147,7 @@ class SecondOrderPage : public ::testing::Test {
     return out;
   }
 
-  void expect_renders() {
-    const std::string command = "cd '" + dir_.path().string() +
-                                "' && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m "
-                                "-sOutputFile=page.png KELVA.PS >gs.log 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << dir_.read("gs.log");
-    EXPECT_EQ(dir_.read("gs.log"), "");
-  }
+  static void expect_renders() { EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), ""); }
 
   static constexpr std::int32_t kIyueb = 720;
   suite_test::CurrentWorkDir dir_;

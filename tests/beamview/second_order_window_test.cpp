@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "tests/beamview/screenshot.h"
 #include "tests/beamview/second_order_fixture.h"
 #include "tests/graphics/child_process.h"
 #include "tests/graphics/x11_driver.h"
@@ -41,13 +41,7 @@ class SecondOrderWindow : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (HasFailure() && x_ && window_ != 0) {
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      const std::string dir = SUITE_TEST_BIN_DIR "/screenshots";
-      std::filesystem::create_directories(dir);
-      const std::string path = dir + "/" + info->test_suite_name() + "." + info->name() + ".png";
-      if (x_->save_png(window_, path)) std::cerr << "screenshot: " << path << "\n";
-    }
+    if (x_) viewer_test::keep_screenshot_of_failure(*x_);
     probe_.reset();
     x_.reset();
   }

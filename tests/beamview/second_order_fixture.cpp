@@ -1,5 +1,8 @@
 #include "tests/beamview/second_order_fixture.h"
 
+#include <array>
+
+#include "beamview/second_order_mode.h"
 #include "common/record.h"
 #include "plotfiles/second_order_file.h"
 
@@ -25,13 +28,9 @@ void write_second_order_file(const std::string& path, const std::vector<Element>
 }
 
 beamview::SecondOrderCodes codes(const std::vector<std::string_view>& arguments) {
-  beamview::SecondOrderCodes inf;
-  for (std::size_t c = 0; c < inf.size(); ++c) inf[c] = '\0';
-  for (std::size_t item = 0; item < 4; ++item) {
-    const std::string_view given = item < arguments.size() ? arguments[item] : "";
-    rec::text_assign(inf.span().subspan(4 * item + 1, 3), given.substr(0, 3));
-  }
-  return inf;
+  std::array<rec::Text<3>, 4> given;
+  for (std::size_t j = 0; j < given.size() && j < arguments.size(); ++j) given[j] = arguments[j];
+  return beamview::second_order_codes(given);
 }
 
 }  // namespace beamview_test

@@ -22,8 +22,7 @@ struct Element {
 
 void write_second_order_file(const std::string& path, const std::vector<Element>& elements);
 
-// Zero bytes, then in characters 2-4 of items 1 to 4 the first three
-// characters of each argument, blank-padded (blanks for a missing one).
+// The codes as the command loop builds them from these arguments 2 to 5.
 beamview::SecondOrderCodes codes(const std::vector<std::string_view>& arguments);
 
 }  // namespace beamview_test

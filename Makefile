@@ -27,7 +27,7 @@ test-sanitize: deps
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	build/bench/record_bench
+	bench/record_bench.sh build
 
 demo: build
 	standin/demo.sh

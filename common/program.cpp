@@ -10,10 +10,12 @@
 
 namespace rec {
 namespace detail {
-namespace {
 
 Transfer g_transfer;
 bool g_in_statement = false;
+
+namespace {
+
 bool g_started = false;
 volatile std::sig_atomic_t g_fatal_depth = 0;
 int g_argc = 0;
@@ -86,24 +88,6 @@ void install_signal_handlers() {
 }
 
 }  // namespace
-
-Statement::Statement(const Transfer& transfer) {
-  const bool recursion = g_in_statement;
-  g_transfer = transfer;
-  g_in_statement = true;
-  if (recursion) fatal(kErrRecursion, "I/O recursion");
-}
-
-Statement::~Statement() {
-  g_in_statement = false;
-  g_transfer.layout = {};
-  g_transfer.opening = {};
-}
-
-int check(int status, const char* place, Alt alt) {
-  if (status == 0 || handled(alt, status)) return status;
-  fatal(status, place);
-}
 
 void fatal(int status, const char* place) {
   g_fatal_depth = g_fatal_depth + 1;

@@ -104,7 +104,7 @@ void Stream::flush_for_signal() {
 int Stream::write(const char* bytes, std::size_t n) {
   if (int status = drop_read_buffer()) return status;
   mode_ = Mode::kWriting;
-  const bool has_newline = std::memchr(bytes, '\n', n) != nullptr;
+  const bool has_newline = buffering_ == Buffering::kLine && std::memchr(bytes, '\n', n) != nullptr;
   while (n > 0) {
     if (len_ == kBufferSize) {
       if (int status = flush()) return status;
@@ -116,7 +116,7 @@ int Stream::write(const char* bytes, std::size_t n) {
     bytes += chunk;
     n -= chunk;
   }
-  if (buffering_ == Buffering::kNone || (buffering_ == Buffering::kLine && has_newline)) {
+  if (buffering_ == Buffering::kNone || has_newline) {
     return flush();
   }
   return 0;

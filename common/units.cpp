@@ -13,9 +13,10 @@
 
 namespace rec {
 namespace detail {
-namespace {
 
 std::array<Unit, kUnitCount> g_units;
+
+namespace {
 
 // A unit used before any open gets a file in the working directory named
 // after its number.
@@ -93,11 +94,6 @@ int attach(int number, int fd, std::string_view name, Form form) {
   return 0;
 }
 
-Unit* unit_at(int number) {
-  if (number < 0 || number >= kUnitCount) return nullptr;
-  return &g_units[static_cast<std::size_t>(number)];
-}
-
 void connect_standard_units() {
   auto attach = [](int number, int fd, Stream::Buffering buffering) {
     Unit& unit = g_units[static_cast<std::size_t>(number)];
@@ -109,7 +105,7 @@ void connect_standard_units() {
   attach(kStdOutUnit, 1, ::isatty(1) ? Stream::Buffering::kLine : Stream::Buffering::kFull);
 }
 
-int unit_for_transfer(int number, Form form, Unit*& unit) {
+int connect_for_transfer(int number, Form form, Unit*& unit) {
   unit = unit_at(number);
   if (unit == nullptr) return kErrUnitNumber;
   if (!unit->connected()) {

@@ -88,9 +88,10 @@ WaistResult waist_test(const BuildRun& run, const WaistColumns& c, std::int32_t 
 }
 
 void report_inaccurate(const BuildRun& run, std::int32_t j, std::int32_t i) {
-  rec::write(rec::kStdOutUnit,
-             "(' Interpolation of envelopes from',F8.3,1X,A2,' to',F8.3,1X,A2,' is inaccurate.')",
-             run.table.Z[j], run.units.DIM1, run.table.Z[i], run.units.DIM1);
+  static const rec::Layout& layout = rec::layout_for(
+      "(' Interpolation of envelopes from',F8.3,1X,A2,' to',F8.3,1X,A2,' is inaccurate.')");
+  rec::write(rec::kStdOutUnit, layout, run.table.Z[j], run.units.DIM1, run.table.Z[i],
+             run.units.DIM1);
 }
 
 }  // namespace

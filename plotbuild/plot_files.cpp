@@ -184,8 +184,9 @@ void clean_title(rec::Text<90>& UEBER) {
 }
 
 rec::Text<10> field_text(float B, const rec::Text<10>& TITEL) {
+  static const rec::Layout& layout = rec::layout_for("(F10.5)");
   rec::Text<10> BASCII;
-  rec::write(BASCII, "(F10.5)", B);
+  rec::write(BASCII, layout, B);
   BASCII[9] = TITEL == pf::kBend || TITEL == pf::kWien ? '1' : '0';
   return BASCII;
 }

@@ -1,0 +1,310 @@
+// The beam-line plot on the PostScript page (displaps), line by line, from
+// small hand-made plot files: frame, axis ticks, apertures, slit jaws,
+// labels with their spacing rule, markers, and the display selections.
+// Every page is also rendered by Ghostscript.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "beamview/picture.h"
+#include "plot_fixture.h"
+#include "work_dir.h"
+
+namespace {
+
+using namespace beamview_test;
+using Lines = std::vector<std::string>;
+
+const std::string kSetUp = " st 0.90 w st";  // the frame's width, once after the font
+const std::string kThin = " st 0.45 w st";
+const std::string kWide = " st 0.90 w st";
+const std::string kBlack = " st 0.0 0.0 0.0 c st";
+const std::string kRed = " st 1.0 0.0 0.0 c st";
+const std::string kGreen = " st 0.0 1.0 0.0 c st";
+const std::string kCyan = " st 0.0 1.0 1.0 c st";
+const std::string kBlue = " st 0.0 0.0 1.0 c st";
+const std::string kEnd = "   0.00   0.00 m";  // the pen's rest before the page ends
+
+class PaperPlot : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (dir_.exists("KELVA.PS")) {
+      EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+    }
+  }
+
+  Lines page(std::int32_t icolor = 1) {
+    fixture_.write();
+    beamview::displaps(0, beamview::SecondOrderCodes(), icolor, 0, 0);
+    return file_lines("KELVA.PS");
+  }
+
+  // The lines from the first that equals `first` up to the pen's rest.
+  Lines section(std::string_view first) { return lines_from(page(), first, kEnd); }
+
+  suite_test::CurrentWorkDir dir_;
+  PlotFixture fixture_;
+};
+
+::testing::AssertionResult has_line(const Lines& lines, const std::string& line) {
+  if (std::find(lines.begin(), lines.end(), line) != lines.end()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no line [" << line << "]";
+}
+
+// The x of each upper half of a metre tick (y 355, page 223.65), in plot
+// units.
+std::vector<double> metre_ticks(const Lines& axis) {
+  std::vector<double> xs;
+  for (const std::string& line : axis) {
+    if (line.size() == 16 && line.substr(7) == " 223.65 d") {
+      xs.push_back(std::round(std::atof(line.substr(0, 7).c_str()) / 0.64 * 10.0) / 10.0);
+    }
+  }
+  return xs;
+}
+
+std::vector<double> every(double from, double to, double step) {
+  std::vector<double> xs;
+  for (double x = from; x <= to + 1e-9; x += step) xs.push_back(std::round(x * 10.0) / 10.0);
+  return xs;
+}
+
+TEST_F(PaperPlot, FrameEdgesInTenSegmentsWithTheirTicks) {
+  const Lines lines = page();
+  Lines expected = {
+      "%!PS-Adobe-3.0",
+      " /m {moveto} def",
+      " /d {lineto} def",
+      " /s {show} def",
+      " /w {setlinewidth} def",
+      " /st {stroke} def",
+      " /c {setrgbcolor} def",
+      " newpath 1 setlinecap 1 setlinejoin",
+      " 90 rotate",
+      " 0 -533 translate",
+      " 19 -23 translate",
+      "  85.0  40.0 translate",
+      kBlack,
+      " /Courier findfont 10.0 scalefont setfont",
+      kSetUp,
+      " 640.00   0.00 m",
+  };
+  const std::vector<std::string> ys = {"  44.10", "  88.20", " 132.30", " 176.40", " 220.50",
+                                       " 264.60", " 308.70", " 352.80", " 396.90", " 441.00"};
+  for (const std::string& y : ys) {
+    expected.insert(expected.end(),
+                    {" 640.00" + y + " d", " 636.80" + y + " d", " 640.00" + y + " m"});
+  }
+  for (const char* x : {" 576.00", " 512.00", " 448.00", " 384.00", " 320.00", " 256.00", " 192.00",
+                        " 128.00", "  64.00", "   0.00"}) {
+    expected.push_back(std::string(x) + " 441.00 d");
+  }
+  for (std::size_t k = ys.size() - 1; k-- > 0;) {
+    expected.insert(expected.end(),
+                    {"   0.00" + ys[k] + " d", "   3.20" + ys[k] + " d", "   0.00" + ys[k] + " m"});
+  }
+  expected.insert(expected.end(), {"   0.00   0.00 d", "   3.20   0.00 d", "   0.00   0.00 m"});
+  for (const char* x : {"  64.00", " 128.00", " 192.00", " 256.00", " 320.00", " 384.00", " 448.00",
+                        " 512.00", " 576.00", " 640.00"}) {
+    expected.push_back(std::string(x) + "   0.00 d");
+  }
+  expected.push_back(kThin);
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
+}
+
+TEST_F(PaperPlot, AxisRunsRightToLeftWithWholeTicksAtTheMetreMarks) {
+  fixture_.zmin = 2.5f;
+  fixture_.zmax = 6.5f;
+  fixture_.selection = std::nullopt;  // frame, axis and title only
+  const Lines expected = {
+      kThin,
+      // the half tick at the right edge, then from mark to mark: 6, 5, 4, 3 m
+      " 640.00 217.35 m",
+      " 640.00 220.50 d",
+      " 560.00 220.50 d",
+      " 560.00 223.65 d",
+      " 560.00 217.35 m",
+      " 560.00 220.50 d",
+      " 400.00 220.50 d",
+      " 400.00 223.65 d",
+      " 400.00 217.35 m",
+      " 400.00 220.50 d",
+      " 240.00 220.50 d",
+      " 240.00 223.65 d",
+      " 240.00 217.35 m",
+      " 240.00 220.50 d",
+      "  80.00 220.50 d",
+      "  80.00 223.65 d",
+      "  80.00 217.35 m",
+      "  80.00 220.50 d",
+      "   0.00 220.50 d",
+  };
+  EXPECT_EQ(section(kThin), expected);
+}
+
+TEST_F(PaperPlot, MetreTickStepsFollowTheRange) {
+  struct Case {
+    float zmin, zmax;
+    std::vector<double> ticks;  // plot units, right to left
+  };
+  const std::vector<Case> cases = {
+      {0.0f, 50.0f, every(40.0, 1000.0, 40.0)},   // 50 m: every 2 m
+      {0.0f, 51.0f, every(98.04, 980.4, 98.04)},  // 51 m: every 5 m
+      {2.5f, 12.5f, every(50.0, 950.0, 100.0)},   // 3 to 12 m
+      {-2.5f, 7.5f, every(150.0, 950.0, 100.0)},  // the first mark at -1 m
+      {0.0f, 250.0f, every(80.0, 960.0, 80.0)},   // above 200 m: every 20 m
+      {5.0f, 5.0f, {}},                           // no range: no marks
+      {6.0f, 5.0f, {}},
+  };
+  for (const Case& c : cases) {
+    fixture_.zmin = c.zmin;
+    fixture_.zmax = c.zmax;
+    fixture_.selection = std::nullopt;
+    std::vector<double> ticks = metre_ticks(section(kThin));
+    std::reverse(ticks.begin(), ticks.end());
+    ASSERT_EQ(ticks.size(), c.ticks.size()) << c.zmin << " " << c.zmax;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      EXPECT_NEAR(ticks[i], c.ticks[i], 0.05) << c.zmin << " " << c.zmax << " tick " << i;
+    }
+    EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+  }
+}
+
+TEST_F(PaperPlot, TitleAndHeaderReachThePageEscaped) {
+  fixture_.title = "LINE (A) \\ B";
+  fixture_.iyueb = 730;
+  const Lines lines = page();
+  EXPECT_TRUE(
+      has_line(lines, "   0.00 459.90 m (LINE \\(A\\) \\\\ B" + std::string(78, ' ') + ") s st"));
+  EXPECT_TRUE(
+      has_line(lines,
+               "   0.00 444.15 m ( Zmin=  0.00 m  Zmax= 50.00 m  Xmax= 10.0 mm Ymax= 10.0 mm "
+               "Ap * 1.00 3-Jun-93  12:34:56   ) s st"));
+}
+
+TEST_F(PaperPlot, UnreadableDriftHeaderLeavesFrameAxisAndTitleOnly) {
+  fixture_.selection = std::nullopt;
+  fixture_.iyueb = 730;
+  fixture_.boxes = {{500.0f, 400.0f, 300.0f, 400.0f}};
+  const Lines lines = page();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3],
+            "   0.00 459.90 m (FIXTURE LINE" + std::string(78, ' ') + ") s st");
+  EXPECT_EQ(lines[lines.size() - 2], kEnd);
+  EXPECT_EQ(lines.back(), " st showpage");
+}
+
+TEST_F(PaperPlot, TouchingAperturesShareOneLine) {
+  // Four touching elements from 100 to 500, brackets (icomp 0).
+  fixture_.boxes = {{200.0f, 100.0f, 300.0f, 400.0f},
+                    {300.0f, 200.0f, 300.0f, 400.0f},
+                    {400.0f, 300.0f, 300.0f, 400.0f},
+                    {500.0f, 400.0f, 300.0f, 400.0f}};
+  const Lines expected = {
+      kWide,
+      // upper pass, backward: the last element in full, two lines, the first in full
+      kRed,
+      " 320.00 267.75 m",
+      " 320.00 252.00 d",
+      " 256.00 252.00 d",
+      " 256.00 267.75 d",
+      kRed,
+      " 256.00 252.00 m",
+      " 192.00 252.00 d",
+      kRed,
+      " 192.00 252.00 m",
+      " 128.00 252.00 d",
+      kRed,
+      " 128.00 267.75 m",
+      " 128.00 252.00 d",
+      "  64.00 252.00 d",
+      "  64.00 267.75 d",
+      // lower pass, forward
+      kRed,
+      "  64.00 173.25 m",
+      "  64.00 189.00 d",
+      " 128.00 189.00 d",
+      " 128.00 173.25 d",
+      kRed,
+      " 128.00 189.00 m",
+      " 192.00 189.00 d",
+      kRed,
+      " 192.00 189.00 m",
+      " 256.00 189.00 d",
+      kRed,
+      " 256.00 173.25 m",
+      " 256.00 189.00 d",
+      " 320.00 189.00 d",
+      " 320.00 173.25 d",
+      kThin,
+  };
+  EXPECT_EQ(lines_from(page(), kWide, kBlack, 2), expected);
+}
+
+TEST_F(PaperPlot, BoxesFromTheAxisLeaveOutLinesAtTheFrameAndBendsTakeTheirInk) {
+  fixture_.icomp = 1;                                  // boxes from the axis
+  fixture_.boxes = {{200.0f, 100.0f, 25.0f, 400.0f},   // a bend: lower line 25
+                    {300.0f, 200.0f, 300.0f, 700.0f},  // upper line at the frame: no upper box
+                    {500.0f, 400.0f, 0.0f, 450.0f}};   // lower line 0: no lower box
+  const Lines expected = {
+      kWide,
+      kRed,
+      " 320.00 220.50 m",
+      " 320.00 283.50 d",
+      " 256.00 283.50 d",
+      " 256.00 220.50 d",
+      kCyan,
+      " 128.00 220.50 m",
+      " 128.00 252.00 d",
+      "  64.00 252.00 d",
+      "  64.00 220.50 d",
+      kCyan,
+      "  64.00 220.50 m",
+      "  64.00  15.75 d",
+      " 128.00  15.75 d",
+      " 128.00 220.50 d",
+      kRed,
+      " 128.00 220.50 m",
+      " 128.00 189.00 d",
+      " 192.00 189.00 d",
+      " 192.00 220.50 d",
+      kThin,
+  };
+  EXPECT_EQ(lines_from(page(), kWide, kBlack, 2), expected);
+}
+
+TEST_F(PaperPlot, SlitJawsOnePassPerSide) {
+  fixture_.jaws = std::vector<pf::SlitJawRecord>{
+      {100.0f, 300.0f, 400.0f}, {200.0f, 0.0f, 1000.0f}, {300.0f, 250.0f, 1000.0f}};
+  const Lines expected = {
+      kWide,  // no apertures
+      kBlack,
+      // lower jaws backward (the pen direction is set to 0 here): at 300, then at 100
+      " 192.00 138.60 m",
+      " 192.00 157.50 d",
+      " 190.72 154.98 m",
+      " 192.00 157.50 d",
+      " 193.28 154.98 d",
+      "  64.00 170.10 m",
+      "  64.00 189.00 d",
+      "  62.72 186.48 m",
+      "  64.00 189.00 d",
+      "  65.28 186.48 d",
+      // upper jaws forward: only the first has one
+      "  64.00 270.90 m",
+      "  64.00 252.00 d",
+      "  62.72 254.52 m",
+      "  64.00 252.00 d",
+      "  65.28 254.52 d",
+  };
+  EXPECT_EQ(lines_from(page(), kWide, kThin, 2), expected);
+}
+
+}  // namespace

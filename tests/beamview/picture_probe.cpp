@@ -1,0 +1,80 @@
+// Draws the beam-line picture on command, so that tests can look at the
+// window from outside: one command a line on standard input, each answered
+// by "ok" once the server has carried out the drawing.
+//
+//   open            the main window at the scale of .dispoff (title "picture probe")
+//   main | main2nd  the main display, with the envelope curves or the second-order call
+//   repaint | newrun   the new-run overlay: the last curves again, then FOR007.DAT
+//   loop            closes the plot files, as the command loop does at its entry
+//   range           prints "range ZMIN ZMAX" of the last drawing
+//   ps SECORD ICOLOR IGAUSS IDAC   the PostScript copy into KELVA.PS (no window needed)
+//   quit
+#include <sstream>
+#include <string>
+
+#include "beamview/picture.h"
+#include "beamview/window_scale.h"
+#include "common/record.h"
+#include "graphics/xwi.h"
+
+namespace {
+
+void say(const std::string& line) {
+  rec::write(rec::kStdOutUnit, "(A)", line);
+  rec::write(rec::kStdOutUnit, "($)");  // pushes the output out at once
+}
+
+bool window_open = false;
+
+bool execute(const std::string& line, const beamview::WindowScale& scale) {
+  std::istringstream args(line);
+  std::string command;
+  args >> command;
+  const beamview::SecondOrderCodes codes;
+  if (command == "open") {
+    xwi::inixwi("picture probe", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
+    window_open = true;
+  } else if (command == "main") {
+    beamview::draw_main_display(scale, nullptr);
+  } else if (command == "main2nd") {
+    beamview::draw_main_display(scale, &codes);
+  } else if (command == "repaint") {
+    beamview::repaint_last_curves(scale);
+  } else if (command == "newrun") {
+    beamview::draw_new_run(scale);
+  } else if (command == "loop") {
+    for (int unit : {0, 7, 8, 9, 10, 14}) rec::close(unit);
+  } else if (command == "range") {
+    const beamview::ZRange r = beamview::last_z_range();
+    std::ostringstream out;
+    out << "range " << r.zmin << " " << r.zmax;
+    say(out.str());
+  } else if (command == "ps") {
+    std::int32_t secord = 0, icolor = 0, igauss = 0, idac = 0;
+    args >> secord >> icolor >> igauss >> idac;
+    beamview::displaps(secord, codes, icolor, igauss, idac);
+  } else if (command == "quit") {
+    return false;
+  } else {
+    say("bad command: " + line);
+  }
+  if (window_open) {
+    int w, h;
+    xwi::getwindim(w, h);  // a round trip: the server has done everything
+  }
+  say("ok");
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rec::start(argc, argv);
+  const beamview::WindowScale scale = beamview::read_window_scale();
+  rec::Text<200> line;
+  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line) == 0) {
+    if (!execute(std::string(line.trimmed()), scale)) break;
+    line = "";
+  }
+  rec::stop();
+}

@@ -307,4 +307,106 @@ TEST_F(PaperPlot, SlitJawsOnePassPerSide) {
   EXPECT_EQ(lines_from(page(), kWide, kThin, 2), expected);
 }
 
+// The characters of a label column as text records, top down or bottom up.
+Lines column(const std::string& x, const std::string& text, const std::vector<std::string>& ys,
+             bool down) {
+  Lines lines;
+  for (std::size_t k = 0; k < ys.size(); ++k) {
+    const std::size_t j = down ? k : ys.size() - 1 - k;
+    lines.push_back(x + ys[j] + " m (" + text.substr(j, 1) + ") s st");
+  }
+  return lines;
+}
+
+Lines joined(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const std::vector<std::string> kMagnetLabelY = {" 431.55", " 422.10", " 412.65", " 403.20"};
+
+TEST_F(PaperPlot, LabelsKeepTheirDistanceAndAreDrawnInPairs) {
+  for (int i = 0; i < 7; ++i) {
+    fixture_.labels.push_back(label_line(100.0f + 2.0f * static_cast<float>(i),
+                                         "L" + std::to_string(i + 1), "   1.00000"));
+  }
+  fixture_.labels.push_back(label_line(200.0f, "L8", "   1.00000"));
+  // Kept at 92.5 (moved left), 102.5, 112.5, 122.5, 132.5 and 196.5; the
+  // sixth and seventh are dropped.  The pass runs backward in pairs.
+  const Lines expected = joined({
+      {kThin, kRed},
+      column(" 125.76", "L8  ", kMagnetLabelY, true),
+      {kRed},
+      column("  84.80", "L5  ", kMagnetLabelY, false),
+      {kRed},
+      column("  78.40", "L4  ", kMagnetLabelY, true),
+      {kRed},
+      column("  72.00", "L3  ", kMagnetLabelY, false),
+      {kRed},
+      column("  65.60", "L2  ", kMagnetLabelY, true),
+      {kRed},
+      column("  59.20", "L1  ", kMagnetLabelY, false),
+      {kBlack, kBlack},  // back to colour 1; the curves' colour
+  });
+  EXPECT_EQ(lines_from(page(), kThin, kEnd, 2), expected);
+}
+
+TEST_F(PaperPlot, ValueCharactersWithoutLabelsAndDriftMarkersForSelectionThree) {
+  fixture_.selection = pf::DriftLabelFlagRecord{3, 0};
+  fixture_.ispez2 = 1;
+  fixture_.labels = {label_line(500.0f, "Q1", "   1.23451")};  // a bend: flag 1
+  fixture_.drifts = {{300.0f, "D1"}};
+  const Lines expected = joined({
+      {kThin, kCyan},
+      column(" 317.76", "  1.234",
+             {"  78.75", "  69.30", "  59.85", "  52.29", "  40.95", "  31.50", "  22.05"}, true),
+      {kBlack, kBlue},
+      column(" 189.44", "D1  ", {" 393.75", " 384.30", " 374.85", " 365.40"}, true),
+      {" 192.00 362.25 m", " 192.00 220.50 d", kBlack},
+  });
+  const Lines lines = page();
+  EXPECT_EQ(lines_from(lines, kThin, kEnd, 2), expected);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("Zmin="), std::string::npos);
+}
+
+TEST_F(PaperPlot, DriftMarkersAboveAndSteerersBelowTheAxis) {
+  fixture_.selection = pf::DriftLabelFlagRecord{1, 1};
+  fixture_.drifts = {{300.0f, "D1"}, {400.0f, "S1"}, {600.0f, "D2"}};
+  const std::vector<std::string> drift_y = {" 393.75", " 384.30", " 374.85", " 365.40"};
+  const Lines expected = joined({
+      {kThin, kBlue},
+      column(" 381.44", "D2  ", drift_y, true),
+      {" 384.00 362.25 m", " 384.00 220.50 d", " 192.00 220.50 m", " 192.00 362.25 d"},
+      column(" 189.44", "D1  ", drift_y, false),
+      {kGreen, " 256.00 220.50 m", " 256.00  78.75 d"},
+      column(" 253.44", "S1  ", {"  69.30", "  59.85", "  50.40", "  40.95"}, true),
+      {kBlack},
+  });
+  EXPECT_EQ(lines_from(page(), kThin, kEnd, 2), expected);
+}
+
+TEST_F(PaperPlot, NegativeSteererModeLeavesOutDriftRecordsOfSteerers) {
+  fixture_.selection = pf::DriftLabelFlagRecord{1, -1};
+  fixture_.drifts = {{300.0f, "D1"}, {400.0f, "S1"}};
+  const Lines expected = joined({
+      {kThin, kBlue},
+      column(" 189.44", "D1  ", {" 393.75", " 384.30", " 374.85", " 365.40"}, true),
+      {" 192.00 362.25 m", " 192.00 220.50 d", kBlack},
+  });
+  EXPECT_EQ(lines_from(page(), kThin, kEnd, 2), expected);
+}
+
+TEST_F(PaperPlot, MeasurementKindsOnPaperNeedTheirFlagAtOne) {
+  fixture_.flags = {1, 2, 0};
+  fixture_.markers = {{1, 500, 200}, {2, 600, 400}, {3, 700, 350}};
+  const Lines expected = {
+      kThin, kBlack, " 317.44 126.00 m", " 322.56 126.00 d", " 320.00 126.00 m", " 320.00 120.96 d",
+      kBlack};
+  EXPECT_EQ(lines_from(page(), kThin, kEnd, 2), expected);
+
+  fixture_.flags = {1, -1, 0};  // adding up to 0: no markers at all
+  EXPECT_EQ(lines_from(page(), kThin, kEnd, 2), (Lines{kThin, kBlack}));
+}
+
 }  // namespace

@@ -26,6 +26,16 @@ ps::Coltag page_setup(std::int32_t icolor) {
   return {icolor, 0.64f, 0.63f, 85.0f, 40.0f, 10.0f};
 }
 
+// A figure in the window goes to the server in a few writes at its end,
+// rather than in one write for every line.
+class WindowDrawing {
+ public:
+  WindowDrawing() { xwi::defer_flushes(true); }
+  ~WindowDrawing() { xwi::defer_flushes(false); }
+  WindowDrawing(const WindowDrawing&) = delete;
+  WindowDrawing& operator=(const WindowDrawing&) = delete;
+};
+
 // The pending line is drawn; the pen rests at (0, 0) in the frame's ink.
 void finish(graphics::Pen& pen, const Style& style) {
   pen.move(0.0f, 0.0f);
@@ -35,6 +45,7 @@ void finish(graphics::Pen& pen, const Style& style) {
 }  // namespace
 
 void draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) {
+  const WindowDrawing drawing;
   xwi::erase();
   graphics::WindowPen pen;
   const Style style = window_style(scale.WX, scale.WY);
@@ -57,6 +68,7 @@ ZRange last_z_range() {
 
 void repaint_last_curves(const WindowScale& scale) {
   if (!last_curves) return;
+  const WindowDrawing drawing;
   graphics::WindowPen pen;
   const Style style = window_style(scale.WX, scale.WY);
   pen.colour(style.ink.repainted_run);
@@ -65,6 +77,7 @@ void repaint_last_curves(const WindowScale& scale) {
 }
 
 void draw_new_run(const WindowScale& scale) {
+  const WindowDrawing drawing;
   graphics::WindowPen pen;
   const Style style = window_style(scale.WX, scale.WY);
   pen.colour(style.ink.new_run);

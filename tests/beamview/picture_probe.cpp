@@ -9,6 +9,8 @@
 //   range           prints "range ZMIN ZMAX" of the last drawing
 //   ps SECORD ICOLOR IGAUSS IDAC   the PostScript copy into KELVA.PS (no window needed)
 //   quit
+// A command after the word "nosync" is answered without waiting for the
+// server.
 #include <sstream>
 #include <string>
 
@@ -30,6 +32,8 @@ bool execute(const std::string& line, const beamview::WindowScale& scale) {
   std::istringstream args(line);
   std::string command;
   args >> command;
+  const bool sync = command != "nosync";
+  if (!sync) args >> command;
   const beamview::SecondOrderCodes codes;
   if (command == "open") {
     xwi::inixwi("picture probe", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
@@ -58,7 +62,7 @@ bool execute(const std::string& line, const beamview::WindowScale& scale) {
   } else {
     say("bad command: " + line);
   }
-  if (window_open) {
+  if (window_open && sync) {
     int w, h;
     xwi::getwindim(w, h);  // a round trip: the server has done everything
   }

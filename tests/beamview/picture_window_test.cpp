@@ -145,6 +145,20 @@ TEST_F(WindowPicture, FrameAxisAperturesLabelAndMarkers) {
   EXPECT_TRUE(any_in(0, 564, 200, 10, kWhite));
 }
 
+// A figure is sent to the server in a few writes at its end: it appears
+// without any later request of the program.
+TEST_F(WindowPicture, FigureReachesTheServerWhenItEnds) {
+  write_fixture();
+  flat_run("FOR007.DAT", 100.0f);
+  start();
+  command("nosync main");
+  EXPECT_TRUE(x_->wait_pixel(window_, 100, 640 - 80, kWhite, kTimeout));
+  command("nosync repaint");
+  flat_run("FOR007.DAT", 180.0f);
+  command("nosync newrun");
+  EXPECT_TRUE(x_->wait_pixel(window_, 100, 640 - 144, kRed, kTimeout));
+}
+
 TEST_F(WindowPicture, RunsInTheirColoursAndTheNewRunOverlay) {
   write_fixture();
   flat_run("FOR007.DAT", 100.0f);    // y 80

@@ -3,15 +3,22 @@
 # example beam line and for a generated line of 2000 elements, both run
 # through the stand-in computation and plotbuild:
 #
-#   bench/picture_bench.sh [build-dir] [redraws]
+#   bench/picture_bench.sh [build-dir] [redraws] [other-build-dir] [rounds]
 #
 # For each line: start to the window being mapped, mapped to the first
 # complete picture, the median full redraw with the median bare round trip
 # measured alternately beside it, and the X requests of one drawing.
+#
+# With a second build directory (for instance one of an earlier commit),
+# the two builds' pictures are then timed side by side: `rounds` runs of
+# each, alternating, and the medians of their full redraws and first
+# pictures with the ratio of the two (this build over the other).
 set -euo pipefail
 
 build=${1:-build}
 redraws=${2:-100}
+other=${3:-}
+rounds=${4:-15}
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "$build/bin" && pwd)
 bench=$(cd "$build/bench" && pwd)
@@ -64,4 +71,28 @@ lay_out "$work/long" "$work/long.deck"
 for line in example long; do
   echo "== $line line ($(cd "$work/$line" && wc -l <FOR009.DAT) lines of FOR009.DAT)"
   (cd "$work/$line" && "$bench/picture_bench" "$redraws")
+done
+[ -n "$other" ] || exit 0
+
+# The value of one line of picture_bench's report.
+value() { awk -v key="$1" 'index($0, key) == 1 { print $(NF - 1) }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+other_bench=$(cd "$other/bench" && pwd)
+for line in example long; do
+  : >"$work/a.first" && : >"$work/a.redraw" && : >"$work/b.first" && : >"$work/b.redraw"
+  for ((r = 0; r < rounds; r++)); do
+    for side in a b; do
+      if [ $side = a ]; then program=$bench/picture_bench; else program=$other_bench/picture_bench; fi
+      report=$(cd "$work/$line" && "$program" "$redraws")
+      value "mapped to first picture" <<<"$report" >>"$work/$side.first"
+      value "full redraw" <<<"$report" >>"$work/$side.redraw"
+    done
+  done
+  for what in first redraw; do
+    a=$(median <"$work/a.$what")
+    b=$(median <"$work/b.$what")
+    awk -v l="$line" -v w="$what" -v a="$a" -v b="$b" -v n="$rounds" 'BEGIN {
+      printf "== %s line, %s: %s ms (this build) vs %s ms (other), medians of %d alternating runs, ratio %.2f\n", l, w, a, b, n, a / b }'
+  done
 done

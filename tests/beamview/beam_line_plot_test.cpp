@@ -409,4 +409,38 @@ TEST_F(PaperPlot, MeasurementKindsOnPaperNeedTheirFlagAtOne) {
   EXPECT_EQ(lines_from(page(), kThin, kEnd, 2), (Lines{kThin, kBlack}));
 }
 
+TEST_F(PaperPlot, ListsKeepTheirFirstEntriesAndDropTheRest) {
+  fixture_.selection = pf::DriftLabelFlagRecord{1, 0};
+  fixture_.flags = {1, 0, 0};
+  for (int i = 0; i < 1002; ++i) {
+    const float z = static_cast<float>(i) * 0.9f;
+    fixture_.boxes.push_back({z + 0.5f, z, 300.0f, 400.0f});
+  }
+  // Slit labels, since magnet labels end at 1500 units.
+  fixture_.slit_labels.emplace();
+  for (int i = 0; i < 205; ++i) {
+    const float p = 20.0f + 10.0f * static_cast<float>(i);
+    fixture_.slit_labels->push_back({p, "M"});
+    fixture_.drifts.push_back({p, "D"});
+    fixture_.markers.push_back({1, i, 200});
+  }
+  const Lines lines = page();
+  const auto count = [&](const Lines& part, std::string_view end) {
+    return std::count_if(part.begin(), part.end(),
+                         [&](const std::string& line) { return line.ends_with(end); });
+  };
+  EXPECT_EQ(count(lines_from(lines, kWide, kThin, 2), " c st"), 2 * 1000);
+  EXPECT_EQ(count(lines, "(M) s st"), 200);
+  EXPECT_EQ(count(lines, "(D) s st"), 200);
+  EXPECT_EQ(count(lines, " 126.00 m"), 2 * 100);
+}
+
+TEST_F(PaperPlot, MarkerFlagsAddUpBeyondTheirRange) {
+  fixture_.flags = {2147483647, 1, 0};  // more than 32 bits can add up to
+  fixture_.markers = {{2, 600, 400}};
+  EXPECT_EQ(lines_from(page(), kThin, kEnd, 2),
+            (Lines{kThin, kBlack, " 381.44 252.00 m", " 386.56 252.00 d", " 384.00 252.00 m",
+                   " 384.00 257.04 d", kBlack}));
+}
+
 }  // namespace

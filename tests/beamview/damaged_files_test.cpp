@@ -44,6 +44,13 @@ TEST(DamagedPlotFiles, DrawOrEndByTheFatalPath) {
        "apparent state: unit 9 named FOR009.DAT"},
       {"FOR009.DAT cut after its header line", [] { fs::resize_file("FOR009.DAT", 91); },
        "apparent state: unit 9 named FOR009.DAT"},
+      {"z range too wide for the header's fields",
+       [] {
+         PlotFixture wide;
+         wide.zmin = -1000.0f;  // written as asterisks
+         wide.write();
+       },
+       "last format: (6X,F6.2,9X,F6.2)"},
       {"FOR010.DAT empty", [] { fs::resize_file("FOR010.DAT", 0); },
        "apparent state: unit 10 named FOR010.DAT"},
       {"FOR009.DAT cut inside a label line", [] { cut("FOR009.DAT", 25); }, nullptr},

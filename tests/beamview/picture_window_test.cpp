@@ -220,6 +220,7 @@ TEST_F(WindowPicture, OneFigureThroughBothPens) {
   start();
   command("main");
   command("ps 0 1 0 0");
+  EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
   const std::vector<std::string> page = file_lines("KELVA.PS");
   // Page units back to plot units (to the page's two decimals), then to
   // window pixels as the window pen takes them.

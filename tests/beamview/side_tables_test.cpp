@@ -22,7 +22,8 @@ using Lines = std::vector<std::string>;
 
 const char* const kCalibration =
     " QPA   Q1     500   200   0.00   6.20   0.00   0.00  300.0  300.0 4095.0\n"
-    " QPA   Q3     500   200   0.00   0.00   0.00   0.00  300.0  300.0 4095.0\n";
+    " QPA   Q3     500   200   0.00   0.00   0.00   0.00  300.0  300.0 4095.0\n"
+    " QPA   Q4     500   200   0.00   6.20   0.00   0.00  300.0    0.0 4095.0\n";
 
 const Lines kBeamBlock = {
     " 643.20 427.14 m (INITIAL BEAM) s st", " 643.20 419.58 m (z      1.500) s st",
@@ -143,6 +144,22 @@ TEST_F(SideTables, MissingFilesLeaveTheColumnOut) {
 TEST_F(SideTables, LineWithoutQuadrupolesGivesBlockAndHeading) {
   write_magnets({magnet(pf::kBend, "B1", 3.0f)});
   EXPECT_EQ(column(0, 1), joined(kBeamBlock, rows("QUAD     DAC", {})));
+}
+
+TEST_F(SideTables, AHundredRowsAndNoneWithoutAFullScaleCurrent) {
+  std::vector<pf::MagnetTableRecord> magnets = {magnet(pf::kQuad, "Q4", 1.0f)};  // jmax 0
+  for (int i = 0; i < 105; ++i) {
+    magnets.push_back(
+        magnet(pf::kQuad, "R" + std::to_string(100 + i), 0.001f * static_cast<float>(i)));
+  }
+  write_magnets(magnets);
+  const Lines dac = column(0, 1);
+  ASSERT_EQ(dac.size(), kBeamBlock.size() + 1 + 100);
+  EXPECT_EQ(dac[kBeamBlock.size() + 1], " 643.20 306.18 m (R100       0) s st");
+  EXPECT_EQ(dac.back(), " 643.20 -99.99 m (R199      99) s st");  // far below the page's edge
+  const Lines gauss = column(1, 0);
+  ASSERT_EQ(gauss.size(), kBeamBlock.size() + 1 + 100);
+  EXPECT_EQ(gauss[kBeamBlock.size() + 1], " 643.20 306.18 m (Q4      1000) s st");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ Unit* unit_at(int number);
 // Connects units 0, 5 and 6 to the standard streams.
 void connect_standard_units();
 
+// Connects the free unit `number` to the open descriptor `fd`, which it then
+// owns, under the file name `name`; 0 or a status (the descriptor closed).
+int attach(int number, int fd, std::string_view name, Form form);
+
 // The unit ready for a transfer: connected (a unit never opened gets its
 // default file name), with the form the transfer needs.  0 or a status.
 int unit_for_transfer(int number, Form form, Unit*& unit);
@@ -43,6 +48,20 @@ int unit_for_transfer(int number, Form form, Unit*& unit);
 // Switches the unit's direction at the current position; 0 or a status.
 int start_reading(Unit& unit);
 int start_writing(Unit& unit);
+
+// Holds back, while it lives, the asynchronous signals whose handlers end
+// the program: output counted as gone must have gone (Stream), and a
+// temporary file must be known to the handlers once it exists (rewrite_file).
+class SignalsHeldBack {
+ public:
+  SignalsHeldBack();
+  ~SignalsHeldBack();
+  SignalsHeldBack(const SignalsHeldBack&) = delete;
+  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+ private:
+  sigset_t old_;
+};
 
 // What the fatal report tells about the transfer in progress.
 struct Transfer {
@@ -71,6 +90,12 @@ int check(int status, const char* place, Alt alt);
 
 // The end for a layout over the compiled-size limit.
 [[noreturn]] void layout_too_complicated(std::string_view layout);
+
+// A rewrite ended before its file was in place (program end at any moment):
+// the temporary file is removed and its unit released without being cut.
+void abandon_rewrite();
+// Only the removal, with plain system calls, for the signal handlers.
+void abandon_rewrite_for_signal();
 
 // Closes every unit with the cutting rule (program end).
 void close_all();

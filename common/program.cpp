@@ -34,6 +34,7 @@ void write_stderr(std::string_view text) {
 
 // Closes every unit and aborts; a failure while closing aborts at once.
 [[noreturn]] void close_and_abort() {
+  abandon_rewrite();
   close_all();
   abort_now();
 }
@@ -50,8 +51,9 @@ constexpr HandledSignal kSignals[] = {
     {SIGABRT, "IOT Trap", false},    {SIGFPE, "Floating Exception", false},
 };
 
-// Writes the message, pushes out and cuts every unit with plain system calls
-// (no buffered output of the C library is touched), then exits or aborts.
+// Writes the message, removes the temporary file of a rewrite in progress,
+// pushes out and cuts every unit with plain system calls (no buffered output
+// of the C library is touched), then exits or aborts.
 // Output being appended at the moment of the signal is written up to the last
 // whole chunk stored.
 void on_signal(int number) {
@@ -59,6 +61,7 @@ void on_signal(int number) {
     if (s.number != number) continue;
     write_stderr(s.message);
     write_stderr("\n");
+    abandon_rewrite_for_signal();
     close_all_for_signal();
     if (s.exits) ::_exit(1);
     abort_now();
@@ -173,6 +176,7 @@ void stop(std::string_view text) {
 }
 
 void exit_program(int status) {
+  detail::abandon_rewrite();
   detail::close_all();
   std::exit(status);
 }

@@ -9,6 +9,12 @@ std::size_t count_of(std::int32_t n) {
   return static_cast<std::size_t>(std::max(n, 0));
 }
 
+// A count the tables can take: a negative one would shift every item read
+// after it.
+bool within(std::int32_t count, std::int32_t capacity) {
+  return count >= 0 && count <= capacity;
+}
+
 void put(rec::RecordWriter& w, const ElementColumns& e) {
   w.put(e.TITEL).put(e.LABEL).put(e.Z).put(e.XMAX).put(e.YMAX).put(e.D).put(e.DY).put(e.LENG);
   w.put(e.AP).put(e.B).put(e.PXMAX).put(e.R12X).put(e.DPY).put(e.PYMAX).put(e.DP).put(e.R34);
@@ -67,12 +73,12 @@ int read_table_header_prefix(int unit, rec::Alt alt, TableHeaderRecord& h) {
 }
 
 bool counts_within_capacities(const TableHeaderRecord& h) {
-  return h.INDMAX <= kMaxElements && h.IN <= kMaxConstraints && h.IS <= kMaxShifts &&
-         h.ICH <= kMaxFitSteps;
+  return within(h.INDMAX, kMaxElements) && within(h.IN, kMaxConstraints) &&
+         within(h.IS, kMaxShifts) && within(h.ICH, kMaxFitSteps);
 }
 
 bool label_count_within_capacity(std::int32_t JMAX) {
-  return JMAX <= kMaxVariedLabels;
+  return within(JMAX, kMaxVariedLabels);
 }
 
 int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
@@ -83,7 +89,9 @@ int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
 int read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& f) {
   const int status = rec::read_record(unit, alt, f.JMAX, f.ICH);
   if (status != 0) return status;
-  if (!label_count_within_capacity(f.JMAX) || f.ICH > kMaxFitSteps) return kErrOverCapacity;
+  if (!label_count_within_capacity(f.JMAX) || !within(f.ICH, kMaxFitSteps)) {
+    return kErrOverCapacity;
+  }
   f.LABVS.assign(count_of(f.JMAX), rec::Text<4>());
   f.IREM.assign(count_of(f.ICH), 0);
   f.FAIL.assign(count_of(f.ICH), 0);

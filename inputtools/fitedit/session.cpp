@@ -57,8 +57,8 @@ void finish(CardStore& store) {
     case inputtools::MarkerPlace::kInsertedLine:
       break;
   }
-  rec::message("FOR001.DAT modified.");
   inputtools::write_back(store.line, inputtools::Column80Check::kOn, 0);
+  rec::message("FOR001.DAT modified.");
   rec::stop();
 }
 

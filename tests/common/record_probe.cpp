@@ -72,17 +72,17 @@ int main(int argc, char** argv) {
     rec::read(5, "(I6)", rec::kEndAlt, value);
   }
   if (what == "fatal-unit") rec::write(100, "(I2)", 1);
+  if (what == "fatal-write") {
+    rec::open(2, "big.dat", rec::OpenStatus::kUnknown);
+    rec::write(2, "(A)", "more than the file may hold");
+    rec::close(2);
+  }
   if (what == "fatal-reversion") rec::write(6, "(' ',A1,'[2;25H',30(' '))", "a", "b");
   if (what == "fatal-internal") {
     rec::Text<8> text;
     rec::write(text, "(I4,F8.Q)", 1);
   }
-  if (what == "too-complicated") {
-    std::string layout = "(";
-    for (int i = 0; i < 151; ++i) layout += "I2,";
-    layout.back() = ')';
-    rec::write(6, layout, 1);
-  }
+  if (what == "layout") rec::write(6, argv[2]);
   if (what == "ignored-signals") {
     std::raise(SIGINT);
     std::raise(SIGQUIT);

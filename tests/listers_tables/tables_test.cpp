@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/listers_tables/fixtures.h"
+#include "tests/plotfiles/framed_bytes.h"
 
 namespace listers_test {
 namespace {
@@ -49,21 +50,39 @@ std::vector<plotfiles::ShiftTableRecord> shifts(int n) {
   return list;
 }
 
+// Solenoids and sextupoles, alternately: rows of the QUADS table that add
+// nothing to the DAC list.
+std::vector<plotfiles::MagnetTableRecord> solenoids_and_sextupoles(int n) {
+  std::vector<plotfiles::MagnetTableRecord> list;
+  for (int i = 0; i < n; ++i) {
+    list.push_back(magnet(i % 2 == 0 ? "*SOLO*    " : "*SEXT*    ", "S", 0.2F, 40.0F, 0.5F));
+  }
+  return list;
+}
+
 TEST_F(TablesTest, PagingPromptsAfterEveryNineteenCountedRows) {
+  dir_.write("QUADS.CAL", "");
   struct Case {
-    int bends;
+    std::vector<plotfiles::MagnetTableRecord> magnets;
     int shifts;
     const char* input;
     const char* prompts;
   } cases[] = {
-      {18, 0, "b\n", "0"}, {19, 0, "b\n\n", "1"}, {38, 0, "b\n\n\n", "2"},
-      {0, 17, "s\n", "0"}, {0, 18, "s\n\n", "1"},  // the SHIFTS count starts at 1
+      {bends(18), 0, "b\n", "0"},
+      {bends(19), 0, "b\n\n", "1"},
+      {bends(38), 0, "b\n\n\n", "2"},
+      {{}, 17, "s\n", "0"},
+      {{}, 18, "s\n\n", "1"},  // the SHIFTS count starts at 1
+      {solenoids_and_sextupoles(18), 0, "q\n", "0"},
+      {solenoids_and_sextupoles(19), 0, "q\n\n", "1"},
+      {solenoids_and_sextupoles(40), 0, "q\n\n\n", "2"},
   };
   for (const Case& c : cases) {
-    write_magnets(dir_, bends(c.bends));
+    write_magnets(dir_, c.magnets);
     write_shifts(dir_, shifts(c.shifts));
     const suite_test::ProgramRun r = tablist(c.input);
-    EXPECT_EQ(count_of(r.out, continue_prompt()), c.prompts) << c.input << c.bends << c.shifts;
+    EXPECT_EQ(count_of(r.out, continue_prompt()), c.prompts)
+        << c.input << c.magnets.size() << " " << c.shifts;
     // A prompt comes only after the last row when the count ends on it.
     EXPECT_EQ(r.out.substr(r.out.size() - keyword_field().size() - exit_record().size()),
               keyword_field() + exit_record());
@@ -237,17 +256,57 @@ TEST_F(TablesTest, MissingCalibrationFileIsFatalAndOverflowStops) {
   EXPECT_EQ(r.status(), 0);
 }
 
-TEST_F(TablesTest, DacListHoldsAHundredRowsAndSaysWhenFull) {
-  std::vector<plotfiles::MagnetTableRecord> quads;
-  for (int i = 0; i < 101; ++i) {
-    quads.push_back(magnet("*QUAD*    ", std::to_string(i), 0.3F, 25.0F, 0.001F * i));
-  }
-  write_magnets(dir_, quads);
+TEST_F(TablesTest, QuadrupolesDifferingInOneValueGetRowsOfTheirOwn) {
   dir_.write("QUADS.CAL", "");
-  const suite_test::ProgramRun r = tablist("qd\n" + std::string(5, '\n'));
-  EXPECT_NE(r.out.find(" DAC list full: only the first 100 rows are listed.\n"), std::string::npos);
-  EXPECT_NE(r.out.find("     99       99 G\n"), std::string::npos);
-  EXPECT_EQ(r.out.find("     100 "), std::string::npos);
+  const plotfiles::MagnetTableRecord q1 = magnet("*QUAD*    ", "Q1", 0.3F, 25.0F, 1.0F);
+  const std::string q1_row = "     Q1     1000 G\n";
+  const struct {
+    const char* differs;
+    plotfiles::MagnetTableRecord next;
+    std::string row;
+  } cases[] = {
+      {"aperture", magnet("*QUAD*    ", "Q1", 0.3F, 30.0F, 1.0F), q1_row},
+      {"DAC value", magnet("*QUAD*    ", "Q1", 0.3F, 25.0F, 1.001F), "     Q1     1001 G\n"},
+      {"label", magnet("*QUAD*    ", "Q2", 0.3F, 25.0F, 1.0F), "     Q2     1000 G\n"},
+      {"length", magnet("*QUAD*    ", "Q1", 0.4F, 25.0F, 1.0F), q1_row},
+  };
+  for (const auto& c : cases) {
+    write_magnets(dir_, {q1, c.next});
+    EXPECT_EQ(tablist("qd\n").out, screen_start() + " " + esc("[0J") + "     QUAD-DAC\n\n" +
+                                       q1_row + c.row + title_row(kTitle) + keyword_prompt() +
+                                       keyword_field() + exit_record())
+        << c.differs;
+  }
+}
+
+// Quadrupole i has the label i and the DAC value i.
+plotfiles::MagnetTableRecord numbered_quad(int i) {
+  return magnet("*QUAD*    ", std::to_string(i), 0.3F, 25.0F, 0.001F * static_cast<float>(i));
+}
+
+TEST_F(TablesTest, DacListHoldsAHundredRowsAndSaysWhenFull) {
+  dir_.write("QUADS.CAL", "");
+  const struct {
+    std::vector<int> after_hundred;  // quadrupoles after 0 to 99
+    bool full;
+  } cases[] = {
+      {{99}, false},  // a slice of the hundredth fits
+      {{100}, true},
+      {{100, 100}, true},
+      {{100, 99}, true},  // like the last listed row, after one was lost
+  };
+  for (const auto& c : cases) {
+    std::vector<plotfiles::MagnetTableRecord> quads;
+    for (int i = 0; i < 100; ++i) quads.push_back(numbered_quad(i));
+    for (int i : c.after_hundred) quads.push_back(numbered_quad(i));
+    write_magnets(dir_, quads);
+    const suite_test::ProgramRun r = tablist("qd\n" + std::string(5, '\n'));
+    const std::string message = " DAC list full: only the first 100 rows are listed.\n";
+    EXPECT_EQ(r.out.find(message) != std::string::npos, c.full) << c.after_hundred.size();
+    EXPECT_EQ(count_of(r.out, " G\n"), "100");
+    EXPECT_NE(r.out.find("     99       99 G\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("     100 "), std::string::npos);
+  }
 }
 
 TEST_F(TablesTest, FitsWithStepsConstraintsAndVariedLabels) {
@@ -284,13 +343,29 @@ TEST_F(TablesTest, FitsListsFiftyStepsAndAThousandLabels) {
   EXPECT_EQ(printed.find("1001"), std::string::npos);
 }
 
-TEST_F(TablesTest, FitsEndsWithAMessageForCountsBeyondTheCapacities) {
-  write_fits(dir_, {{"CHI2", 1.0F}}, std::vector<std::string>(2001, "V"), {1}, {0});
-  const suite_test::ProgramRun r = tablist("f\n");
-  EXPECT_EQ(r.out.substr(screen_start().size()),
-            " " + esc("[0J") + std::string(24, ' ') + "FIT CONDITIONS\n\n" +
-                " FOR015.DAT holds more varied parameters or fit steps than can be listed.\n" +
-                exit_record());
+TEST_F(TablesTest, FitsEndsWithAMessageForCountsOutsideTheCapacities) {
+  // Offsets in FOR015.DAT of JMAX and ICH (record 5, after four records of
+  // a table without elements).
+  constexpr std::size_t kJmaxAt = 464 + 3 * 8 + 4;
+  constexpr std::size_t kIchAt = kJmaxAt + 4;
+  const struct {
+    std::size_t labels;
+    std::size_t patched_at;  // 0: nothing patched
+  } cases[] = {{2001, 0}, {2, kJmaxAt}, {2, kIchAt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.patched_at);
+    write_fits(dir_, {{"CHI2", 1.0F}}, std::vector<std::string>(c.labels, "V"), {1}, {0});
+    if (c.patched_at != 0) {
+      std::string table = dir_.read("FOR015.DAT");
+      table.replace(c.patched_at, 4, be_int(-1));
+      dir_.write("FOR015.DAT", table);
+    }
+    const suite_test::ProgramRun r = tablist("f\n");
+    EXPECT_EQ(r.out.substr(screen_start().size()),
+              " " + esc("[0J") + std::string(24, ' ') + "FIT CONDITIONS\n\n" +
+                  " FOR015.DAT holds a fit step or label count that cannot be listed.\n" +
+                  exit_record());
+  }
 }
 
 }  // namespace

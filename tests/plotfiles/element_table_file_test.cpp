@@ -141,31 +141,34 @@ TEST(ElementTableFile, PrefixReaderStopsAtRecordTwo) {
   rec::close(kElementTableUnit);
 }
 
-TEST(ElementTableFile, CountsBeyondTheCapacitiesAreRefused) {
+TEST(ElementTableFile, CountsOutsideTheCapacitiesAreRefused) {
   suite_test::CurrentWorkDir dir;
   struct Case {
     const char* what;
     std::int32_t TableHeaderRecord::*count;
     std::int32_t value;
   };
-  const Case cases[] = {{"INDMAX", &TableHeaderRecord::INDMAX, 2001},
-                        {"IN", &TableHeaderRecord::IN, 201},
-                        {"IS", &TableHeaderRecord::IS, 101},
-                        {"ICH", &TableHeaderRecord::ICH, 51}};
+  const Case cases[] = {
+      {"INDMAX", &TableHeaderRecord::INDMAX, 2001}, {"IN", &TableHeaderRecord::IN, 201},
+      {"IS", &TableHeaderRecord::IS, 101},          {"ICH", &TableHeaderRecord::ICH, 51},
+      {"INDMAX", &TableHeaderRecord::INDMAX, -1},   {"IN", &TableHeaderRecord::IN, -1},
+      {"IS", &TableHeaderRecord::IS, -1},           {"ICH", &TableHeaderRecord::ICH, -1}};
   for (const Case& c : cases) {
     ElementTableFile f;
     f.header.*c.count = c.value;
     EXPECT_FALSE(counts_within_capacities(f.header)) << c.what;
     EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, f), kErrOverCapacity) << c.what;
   }
-  ElementTableFile f = three_elements();
-  f.JMAX = 2001;
-  write_file(f);
-  open_for_reading();
-  ElementTableFile back;
-  ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
-  EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), kErrOverCapacity);
-  rec::close(kElementTableUnit);
+  for (const std::int32_t JMAX : {2001, -1}) {
+    ElementTableFile f = three_elements();
+    f.JMAX = JMAX;
+    write_file(f);
+    open_for_reading();
+    ElementTableFile back;
+    ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
+    EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), kErrOverCapacity) << JMAX;
+    rec::close(kElementTableUnit);
+  }
 }
 
 // The reader of the display and the listers: R1 and R2, the unit left at R3,

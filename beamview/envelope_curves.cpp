@@ -5,6 +5,7 @@
 
 #include "beamview/list_passes.h"
 #include "common/record.h"
+#include "plotfiles/kept_run_name.h"
 
 namespace beamview {
 namespace {
@@ -13,13 +14,10 @@ namespace pf = plotfiles;
 
 using Curve = float pf::EnvelopeSample::*;
 
-constexpr int kKeptRuns = 10;
-
-// FOR007.DAT, then FOR007.DAT.0 to FOR007.DAT.9.
+// FOR007.DAT, then its kept runs FOR007.DAT.0 to FOR007.DAT.9.
 std::string run_file_name(int m) {
-  std::string name(pf::kEnvelopeCurveFileName);
-  if (m > 0) name += "." + std::to_string(m - 1);
-  return name;
+  if (m == 0) return std::string(pf::kEnvelopeCurveFileName);
+  return pf::kept_run_name(pf::kEnvelopeCurveFileName, m - 1);
 }
 
 void scale_to_device(const Style& style, std::vector<pf::EnvelopeSample>& samples) {
@@ -103,7 +101,7 @@ void draw_envelope_curves(graphics::Pen& pen, const Style& style, const Envelope
 std::optional<EnvelopeCurves> draw_all_runs(graphics::Pen& pen, const Style& style,
                                             std::int32_t& ltr) {
   std::optional<EnvelopeCurves> last;
-  for (int m = 0; m <= kKeptRuns; ++m) {
+  for (int m = 0; m <= pf::kKeptRunCount; ++m) {
     pen.colour(style.run_ink(m));
     EnvelopeCurves curves;
     if (!read_envelope_curves(run_file_name(m), style, curves)) break;

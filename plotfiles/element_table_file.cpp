@@ -115,10 +115,18 @@ void write_table_records(int unit, const ElementTableFile& f) {
 }
 
 int read_table_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+  int status = read_list(unit, alt, f.header.INDMAX, f.elements);
+  if (status == 0) status = read_fit_and_shift_records(unit, alt, f);
+  if (status == 0) status = read_longitudinal_records(unit, alt, f);
+  if (status == 0) status = read_cross_plane_records(unit, alt, f);
+  return status;
+}
+
+int read_fit_and_shift_records(int unit, rec::Alt alt, ElementTableFile& f) {
   const TableHeaderRecord& h = f.header;
   if (!counts_within_capacities(h)) return kErrOverCapacity;
-  int status = read_list(unit, alt, h.INDMAX, f.elements);
-  if (status == 0) status = read_list(unit, alt, h.IN, f.constraints);
+  int status = read_list(unit, alt, h.IN, f.constraints);
   if (status == 0) status = read_list(unit, alt, h.IS, f.shifts);
   if (status == 0) status = rec::read_record(unit, alt, f.JMAX, f.ICH);
   if (status != 0) return status;
@@ -128,23 +136,31 @@ int read_table_records(int unit, rec::Alt alt, ElementTableFile& f) {
   f.FAIL.assign(count_of(h.ICH), 0);
   status = rec::read_record(unit, alt, f.LABVS, f.IREM, f.FAIL);
   if (status == 0) status = rec::read_record(unit, alt, f.SLITS);
-  if (status == 0) {
-    f.R66.assign(count_of(h.INDMAX), 0.0F);
-    status = rec::read_record(unit, alt, f.R66);
-  }
-  if (status == 0) {
-    f.longitudinal.assign(count_of(h.INDMAX), LongitudinalValues{});
+  if (status != 0) return status;
+  f.R66.assign(count_of(h.INDMAX), 0.0F);
+  return rec::read_record(unit, alt, f.R66);
+}
+
+int read_longitudinal_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+  f.longitudinal.assign(count_of(f.header.INDMAX), LongitudinalValues{});
+  int status = 0;
+  {
     rec::RecordReader r(unit, alt);
     for (LongitudinalValues& v : f.longitudinal) r.get(v.DLMAX).get(v.DPPMAX).get(v.R56);
     status = r.finish();
   }
-  if (status == 0) status = rec::read_record(unit, alt, f.DIM7);
-  f.cross_plane.assign(count_of(h.INDMAX), CrossPlaneRecord{});
+  if (status != 0) return status;
+  return rec::read_record(unit, alt, f.DIM7);
+}
+
+int read_cross_plane_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+  f.cross_plane.assign(count_of(f.header.INDMAX), CrossPlaneRecord{});
   for (CrossPlaneRecord& c : f.cross_plane) {
-    if (status != 0) break;
-    status = rec::read_record(unit, alt, c.R13, c.R24);
+    if (const int status = rec::read_record(unit, alt, c.R13, c.R24); status != 0) return status;
   }
-  return status;
+  return 0;
 }
 
 void write_element_table_file(int unit, const ElementTableFile& file) {

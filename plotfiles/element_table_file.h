@@ -128,6 +128,14 @@ int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
 void write_table_records(int unit, const ElementTableFile& file);
 int read_table_records(int unit, rec::Alt alt, ElementTableFile& file);
 
+// The same reading in three stretches, for readers that need only the later
+// records: R3 to R8 (the unit standing at R3), R9 and R10, and R11 onward.
+// Each gives kErrOverCapacity, before it reads, when a count of the header
+// (or JMAX) lies beyond its capacity.
+int read_fit_and_shift_records(int unit, rec::Alt alt, ElementTableFile& file);
+int read_longitudinal_records(int unit, rec::Alt alt, ElementTableFile& file);
+int read_cross_plane_records(int unit, rec::Alt alt, ElementTableFile& file);
+
 // The whole file: R1, then the rest.
 void write_element_table_file(int unit, const ElementTableFile& file);
 

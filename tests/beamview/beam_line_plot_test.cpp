@@ -11,29 +11,19 @@
 #include <vector>
 
 #include "beamview/picture.h"
+#include "page_render.h"
 #include "plot_fixture.h"
 #include "work_dir.h"
 
 namespace {
 
 using namespace beamview_test;
-using Lines = std::vector<std::string>;
-
-const std::string kSetUp = " st 0.90 w st";  // the frame's width, once after the font
-const std::string kThin = " st 0.45 w st";
-const std::string kWide = " st 0.90 w st";
-const std::string kBlack = " st 0.0 0.0 0.0 c st";
-const std::string kRed = " st 1.0 0.0 0.0 c st";
-const std::string kGreen = " st 0.0 1.0 0.0 c st";
-const std::string kCyan = " st 0.0 1.0 1.0 c st";
-const std::string kBlue = " st 0.0 0.0 1.0 c st";
-const std::string kEnd = "   0.00   0.00 m";  // the pen's rest before the page ends
 
 class PaperPlot : public ::testing::Test {
  protected:
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
     }
   }
 
@@ -92,7 +82,7 @@ TEST_F(PaperPlot, FrameEdgesInTenSegmentsWithTheirTicks) {
       "  85.0  40.0 translate",
       kBlack,
       " /Courier findfont 10.0 scalefont setfont",
-      kSetUp,
+      kWide,  // the frame's width
       " 640.00   0.00 m",
   };
   const std::vector<std::string> ys = {"  44.10", "  88.20", " 132.30", " 176.40", " 220.50",
@@ -173,7 +163,7 @@ TEST_F(PaperPlot, MetreTickStepsFollowTheRange) {
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       EXPECT_NEAR(ticks[i], c.ticks[i], 0.05) << c.zmin << " " << c.zmax << " tick " << i;
     }
-    EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+    EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "page_render.h"
 #include "plot_fixture.h"
 #include "work_dir.h"
 
@@ -95,7 +96,7 @@ TEST(DamagedPlotFiles, DrawOrEndByTheFatalPath) {
     } else {
       EXPECT_EQ(run.status(), 0) << run.err;
       EXPECT_EQ(run.out, "ok\n");
-      EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
     }
   }
 }

@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "beamview/picture.h"
+#include "page_render.h"
 #include "plot_fixture.h"
 #include "work_dir.h"
 
 namespace {
 
 using namespace beamview_test;
-using Lines = std::vector<std::string>;
-
-const std::string kThin = " st 0.45 w st";
-const std::string kWide = " st 0.90 w st";
-const std::string kBlack = " st 0.0 0.0 0.0 c st";
-const std::string kRed = " st 1.0 0.0 0.0 c st";
-const std::string kGreen = " st 0.0 1.0 0.0 c st";
-const std::string kMagenta = " st 1.0 0.0 1.0 c st";
-const std::string kEnd = "   0.00   0.00 m";
 
 // Five samples at 100 to 500 plot units, each curve at its own height.
 std::vector<pf::EnvelopeSample> five_samples() {
@@ -44,7 +36,7 @@ class PaperCurves : public ::testing::Test {
   void SetUp() override { PlotFixture{}.write(); }
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
     }
   }
 

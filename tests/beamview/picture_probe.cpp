@@ -18,17 +18,16 @@
 #include "beamview/window_scale.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
+#include "tests/graphics/probe_io.h"
 
 namespace {
 
-void say(const std::string& line) {
-  rec::write(rec::kStdOutUnit, "(A)", line);
-  rec::write(rec::kStdOutUnit, "($)");  // pushes the output out at once
-}
+using x11test::Done;
+using x11test::say;
 
-bool window_open = false;
+beamview::WindowScale scale;
 
-bool execute(const std::string& line, const beamview::WindowScale& scale) {
+Done execute(const std::string& line) {
   std::istringstream args(line);
   std::string command;
   args >> command;
@@ -37,7 +36,6 @@ bool execute(const std::string& line, const beamview::WindowScale& scale) {
   const beamview::SecondOrderCodes codes;
   if (command == "open") {
     xwi::inixwi("picture probe", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
-    window_open = true;
   } else if (command == "main") {
     beamview::draw_main_display(scale, nullptr);
   } else if (command == "main2nd") {
@@ -57,28 +55,20 @@ bool execute(const std::string& line, const beamview::WindowScale& scale) {
     std::int32_t secord = 0, icolor = 0, igauss = 0, idac = 0;
     args >> secord >> icolor >> igauss >> idac;
     beamview::displaps(secord, codes, icolor, igauss, idac);
-  } else if (command == "quit") {
-    return false;
+    say("ok");  // there may be no window to wait for
+    return Done::kAnswered;
   } else {
-    say("bad command: " + line);
+    return Done::kUnknown;
   }
-  if (window_open && sync) {
-    int w, h;
-    xwi::getwindim(w, h);  // a round trip: the server has done everything
-  }
+  if (sync) return Done::kDrawn;
   say("ok");
-  return true;
+  return Done::kAnswered;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   rec::start(argc, argv);
-  const beamview::WindowScale scale = beamview::read_window_scale();
-  rec::Text<200> line;
-  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line) == 0) {
-    if (!execute(std::string(line.trimmed()), scale)) break;
-    line = "";
-  }
-  rec::stop();
+  scale = beamview::read_window_scale();
+  x11test::serve_commands(execute);
 }

@@ -7,13 +7,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "example_dir.h"
+#include "page_render.h"
 #include "plot_fixture.h"
+#include "screenshot.h"
 #include "tests/graphics/child_process.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
@@ -21,7 +22,12 @@
 namespace {
 
 using namespace std::chrono_literals;
-using namespace beamview_test;
+using beamview_test::file_lines;
+using beamview_test::label_line;
+using beamview_test::lines_from;
+using beamview_test::PlotFixture;
+using beamview_test::write_curves;
+namespace pf = plotfiles;
 using x11test::ChildProcess;
 using x11test::X11Driver;
 using x11test::Xvfb;
@@ -50,13 +56,7 @@ class WindowPicture : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (HasFailure() && x_) {
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      const std::string dir = SUITE_TEST_BIN_DIR "/screenshots";
-      std::filesystem::create_directories(dir);
-      const std::string path = dir + "/" + info->test_suite_name() + "." + info->name() + ".png";
-      if (x_->save_png(x_->root(), path)) std::cerr << "screenshot: " << path << "\n";
-    }
+    if (x_) viewer_test::keep_screenshot_of_failure(*x_);
     probe_.reset();
     x_.reset();
   }
@@ -220,7 +220,7 @@ TEST_F(WindowPicture, OneFigureThroughBothPens) {
   start();
   command("main");
   command("ps 0 1 0 0");
-  EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+  EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
   const std::vector<std::string> page = file_lines("KELVA.PS");
   // Page units back to plot units (to the page's two decimals), then to
   // window pixels as the window pen takes them.

@@ -1,8 +1,6 @@
 #include "plot_fixture.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace beamview_test {
 namespace {
@@ -112,18 +110,6 @@ std::vector<std::string> lines_from(const std::vector<std::string>& lines, std::
   auto to = from == lines.end() ? from : from + 1;
   while (to != lines.end() && *to != end) ++to;
   return {from, to};
-}
-
-std::string ghostscript_complaints(std::string_view name) {
-  const std::string command =
-      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r20 "
-      "-sOutputFile=page.png " +
-      std::string(name) + " >gs.log 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream in("gs.log");
-  std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (status != 0) said += "[gs status " + std::to_string(status) + "]";
-  return said;
 }
 
 }  // namespace beamview_test

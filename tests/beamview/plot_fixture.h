@@ -17,6 +17,20 @@ namespace beamview_test {
 
 namespace pf = plotfiles;
 
+using Lines = std::vector<std::string>;
+
+// Records of the page: the two line widths, the colours, and the pen's
+// rest before the page ends.
+inline const std::string kThin = " st 0.45 w st";
+inline const std::string kWide = " st 0.90 w st";
+inline const std::string kBlack = " st 0.0 0.0 0.0 c st";
+inline const std::string kRed = " st 1.0 0.0 0.0 c st";
+inline const std::string kGreen = " st 0.0 1.0 0.0 c st";
+inline const std::string kCyan = " st 0.0 1.0 1.0 c st";
+inline const std::string kMagenta = " st 1.0 0.0 1.0 c st";
+inline const std::string kBlue = " st 0.0 0.0 1.0 c st";
+inline const std::string kEnd = "   0.00   0.00 m";
+
 struct SlitLabel {
   float ZP = 0.0f;
   rec::Text<4> LABEL;
@@ -61,9 +75,5 @@ std::vector<std::string> file_lines(std::string_view name);
 // first later line that equals `end` (or to the file's end).
 std::vector<std::string> lines_from(const std::vector<std::string>& lines, std::string_view first,
                                     std::string_view end, int n = 1);
-
-// Renders the page with Ghostscript; the empty text when it renders
-// without a word, else what Ghostscript said.
-std::string ghostscript_complaints(std::string_view name);
 
 }  // namespace beamview_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beamview/picture.h"
+#include "page_render.h"
 #include "plot_fixture.h"
 #include "plotfiles/element_kind.h"
 #include "plotfiles/magnet_table_file.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using namespace beamview_test;
-using Lines = std::vector<std::string>;
 
 const char* const kCalibration =
     " QPA   Q1     500   200   0.00   6.20   0.00   0.00  300.0  300.0 4095.0\n"
@@ -81,7 +81,7 @@ class SideTables : public ::testing::Test {
   }
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(ghostscript_complaints("KELVA.PS"), "");
+      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
     }
   }
 

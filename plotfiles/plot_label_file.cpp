@@ -47,6 +47,17 @@ int read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line) {
   return rec::read(unit, magnet_label_layout(), alt, line.ZP, line.LABEL, line.BASCII);
 }
 
+int read_shown_magnet_label(int unit, rec::Alt alt, ShownLabelLine& line) {
+  return rec::read(unit, "(F10.1,6X,A4,2X,A9)", alt, line.p, line.LABEL, line.values);
+}
+
+int read_shown_slit_label(int unit, rec::Alt alt, ShownLabelLine& line) {
+  rec::Text<7> values;
+  const int status = rec::read(unit, "(F10.1,6X,A4,2X,A7)", alt, line.p, line.LABEL, values);
+  line.values = values.view();
+  return status;
+}
+
 void write_slit_label_marker(int unit) {
   rec::write(unit, slit_label_layout(), kSlitLabelMark);
 }

@@ -14,7 +14,7 @@
 #include "beamview/ellipse_frame.h"
 #include "beamview/ellipse_scale.h"
 #include "beamview/ellipse_style.h"
-#include "page_render.h"
+#include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
 namespace {
@@ -22,20 +22,7 @@ namespace {
 using namespace beamview;
 using plotfiles::ElementTableFile;
 
-const std::vector<std::string> kOpening = {
-    "%!PS-Adobe-3.0",
-    " /m {moveto} def",
-    " /d {lineto} def",
-    " /s {show} def",
-    " /w {setlinewidth} def",
-    " /st {stroke} def",
-    " /c {setrgbcolor} def",
-    " newpath 1 setlinecap 1 setlinejoin",
-    " 90 rotate",
-    " 0 -533 translate",
-    " 19 -23 translate",
-    "  70.0  40.0 translate",
-};
+const std::vector<std::string> kOpening = ps_page::page_opening("  70.0  40.0 translate");
 const std::string kGreen = " st 0.0 1.0 0.0 c st";
 const std::string kRed = " st 1.0 0.0 0.0 c st";
 const std::string kBlack = " st 0.0 0.0 0.0 c st";
@@ -132,7 +119,7 @@ class EllipsePageTest : public ::testing::Test {
   std::vector<std::string> write(const EllipseViewer& viewer, const ElementTableFile& table,
                                  const EllipsePage& page, float factor, int font, int colour) {
     write_ellipse_page(viewer, table, page, factor, factor, font, colour);
-    EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+    EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
     return lines_of(dir_.read("KELVA.PS"));
   }
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "page_render.h"
 #include "screenshot.h"
+#include "tests/graphics/ps_page.h"
 #include "tests/graphics/x11_driver.h"
 #include "viewer_fixture.h"
 #include "viewer_session.h"
@@ -364,7 +364,7 @@ TEST_F(EllipseViewer, Printing) {
     const std::string text = dir_.read(page);
     EXPECT_EQ(count_of(text, " c st") > 0, coloured[n] && n > 0) << page;
     EXPECT_EQ(count_of(text, " d\n") > 0, n > 0) << page;
-    EXPECT_EQ(render_problems(page), "");
+    EXPECT_EQ(ps_page::render_problems(page), "");
   }
   const std::string one = dir_.read("page.1.ps");
   EXPECT_EQ(count_of(one, " st 2.00 w st\n /Courier findfont 15.0 scalefont setfont\n"), 1u);

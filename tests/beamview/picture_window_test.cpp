@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "example_dir.h"
-#include "page_render.h"
 #include "plot_fixture.h"
 #include "screenshot.h"
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/ps_page.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
 
@@ -220,7 +220,7 @@ TEST_F(WindowPicture, OneFigureThroughBothPens) {
   start();
   command("main");
   command("ps 0 1 0 0");
-  EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
   const std::vector<std::string> page = file_lines("KELVA.PS");
   // Page units back to plot units (to the page's two decimals), then to
   // window pixels as the window pen takes them.

@@ -9,8 +9,8 @@
 
 #include "example_dir.h"
 #include "plotfiles/element_table.h"
-#include "screenshot.h"
 #include "tests/graphics/ps_page.h"
+#include "tests/graphics/screenshot.h"
 #include "tests/graphics/x11_driver.h"
 #include "viewer_session.h"
 #include "work_dir.h"
@@ -34,7 +34,7 @@ class ExampleLine : public ::testing::Test {
     read_table();
   }
 
-  void TearDown() override { keep_screenshot_of_failure(*x_); }
+  void TearDown() override { x11test::keep_screenshot_of_failure(*x_); }
 
   void read_table() {
     constexpr int unit = plotfiles::kElementTableUnit;

@@ -13,9 +13,10 @@
 
 #include "example_dir.h"
 #include "plot_fixture.h"
-#include "screenshot.h"
 #include "tests/graphics/child_process.h"
 #include "tests/graphics/ps_page.h"
+#include "tests/graphics/screenshot.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
 
@@ -35,13 +36,12 @@ using x11test::Xvfb;
 constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/picture_probe";
 
-// The window colours as the 24-bit server shows them.
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kSpringGreen = 0x00FF7F;
-constexpr std::uint32_t kBlue = 0x0000FF;
-constexpr std::uint32_t kCyan = 0x00FFFF;
-constexpr std::uint32_t kBackground = 0x030303;
+using x11test::kBackground;
+using x11test::kBlue;
+using x11test::kCyan;
+using x11test::kRed;
+using x11test::kSpringGreen;
+using x11test::kWhite;
 
 // A flat x envelope at `xq` plot units (the y envelope on the same line).
 void flat_run(const std::string& name, float xq) {
@@ -56,7 +56,7 @@ class WindowPicture : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (x_) viewer_test::keep_screenshot_of_failure(*x_);
+    if (x_) x11test::keep_screenshot_of_failure(*x_);
     probe_.reset();
     x_.reset();
   }

@@ -9,9 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "tests/beamview/screenshot.h"
 #include "tests/beamview/second_order_fixture.h"
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/screenshot.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
 
@@ -27,9 +28,9 @@ constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/second_order_probe";
 const std::string kTitle = "second-order probe";
 constexpr int kHeight = 640;  // 800 plot units at 0.8 pixels each
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kBackground = 0x030303;
+using x11test::kBackground;
+using x11test::kRed;
+using x11test::kWhite;
 
 enum class Marker { kCross, kTriup, kTrido, kSquare };
 
@@ -41,7 +42,7 @@ class SecondOrderWindow : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (x_) viewer_test::keep_screenshot_of_failure(*x_);
+    if (x_) x11test::keep_screenshot_of_failure(*x_);
     probe_.reset();
     x_.reset();
   }
@@ -188,7 +189,7 @@ TEST_F(SecondOrderWindow, ArgumentExamples) {
       {"000 112", {}},
       {"612 012 102", {}},
   };
-  constexpr std::uint32_t kColour[] = {kWhite, kRed, 0x00FF7F, 0x00FFFF};
+  constexpr std::uint32_t kColour[] = {kWhite, kRed, x11test::kSpringGreen, x11test::kCyan};
   start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codes);

@@ -5,12 +5,13 @@
 
 #include <array>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/screenshot.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 
 namespace {
@@ -26,12 +27,10 @@ constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/xwi_probe";
 const std::string kTitle = "xwi probe";
 
-// The window colours as the 24-bit server shows them.
-constexpr std::array<std::uint32_t, 9> kRgb = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF7F, 0x0000FF,
-                                               0x00FFFF, 0xBC8F8F, 0xFFFF00, 0x030303};
-constexpr std::uint32_t kBackground = kRgb[8];
-constexpr std::uint32_t kRed = kRgb[2];
-constexpr std::uint32_t kCyan = kRgb[5];
+using x11test::kBackground;
+using x11test::kCyan;
+using x11test::kRed;
+constexpr const auto& kRgb = x11test::kWindowRgb;
 
 class Xwi : public ::testing::Test {
  protected:
@@ -41,13 +40,7 @@ class Xwi : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (HasFailure() && x_) {
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      const std::string dir = SUITE_TEST_BIN_DIR "/screenshots";
-      std::filesystem::create_directories(dir);
-      const std::string path = dir + "/" + info->test_suite_name() + "." + info->name() + ".png";
-      if (x_->save_png(x_->root(), path)) std::cerr << "screenshot: " << path << "\n";
-    }
+    if (x_) x11test::keep_screenshot_of_failure(*x_);
     probe_.reset();
     x_.reset();
   }

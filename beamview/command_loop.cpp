@@ -18,16 +18,13 @@ namespace {
 // Where the loop goes after a command.
 enum class Next { kPrompt, kLoopEntry, kRedraw };
 
-// The second-order file and the plot files, which the drawings leave open.
-constexpr int kDrawingUnits[] = {0, 7, 8, 9, 10, 14};
-
 constexpr std::string_view kPrompt = "L: Lasercopy, <CR>: Exit ";
 
 // Every entry to the loop starts the quadrupole cards afresh: they are
 // written from the start of FOR024.DAT, which is cut after the last card
 // when it is closed.
 void enter_loop() {
-  for (int unit : kDrawingUnits) rec::close(unit);
+  close_plot_files();
   rec::open(plotfiles::kQuadCardUnit, plotfiles::kQuadCardFileName, rec::OpenStatus::kUnknown);
   rec::rewind(plotfiles::kQuadCardUnit);
 }

@@ -27,7 +27,7 @@ using beamview_test::file_lines;
 using beamview_test::label_line;
 using beamview_test::lines_from;
 using beamview_test::PlotFixture;
-using beamview_test::write_curves;
+using beamview_test::write_flat_run;
 namespace pf = plotfiles;
 using x11test::ChildProcess;
 using x11test::X11Driver;
@@ -42,11 +42,6 @@ using x11test::kCyan;
 using x11test::kRed;
 using x11test::kSpringGreen;
 using x11test::kWhite;
-
-// A flat x envelope at `xq` plot units (the y envelope on the same line).
-void flat_run(const std::string& name, float xq) {
-  write_curves(name, {1, 0, 0, 0, 0, 2, 1000.0f}, {{0.0f, xq, xq}, {1000.0f, xq, xq}});
-}
 
 class WindowPicture : public ::testing::Test {
  protected:
@@ -149,22 +144,22 @@ TEST_F(WindowPicture, FrameAxisAperturesLabelAndMarkers) {
 // without any later request of the program.
 TEST_F(WindowPicture, FigureReachesTheServerWhenItEnds) {
   write_fixture();
-  flat_run("FOR007.DAT", 100.0f);
+  write_flat_run("FOR007.DAT", 100.0f);
   start();
   command("nosync main");
   EXPECT_TRUE(x_->wait_pixel(window_, 100, 640 - 80, kWhite, kTimeout));
   command("nosync repaint");
-  flat_run("FOR007.DAT", 180.0f);
+  write_flat_run("FOR007.DAT", 180.0f);
   command("nosync newrun");
   EXPECT_TRUE(x_->wait_pixel(window_, 100, 640 - 144, kRed, kTimeout));
 }
 
 TEST_F(WindowPicture, RunsInTheirColoursAndTheNewRunOverlay) {
   write_fixture();
-  flat_run("FOR007.DAT", 100.0f);    // y 80
-  flat_run("FOR007.DAT.0", 120.0f);  // y 96
-  flat_run("FOR007.DAT.1", 140.0f);  // y 112
-  flat_run("FOR007.DAT.2", 160.0f);  // y 128
+  write_flat_run("FOR007.DAT", 100.0f);    // y 80
+  write_flat_run("FOR007.DAT.0", 120.0f);  // y 96
+  write_flat_run("FOR007.DAT.1", 140.0f);  // y 112
+  write_flat_run("FOR007.DAT.2", 160.0f);  // y 128
   start();
   command("main");
   EXPECT_EQ(at(100, 80), kWhite);
@@ -176,7 +171,7 @@ TEST_F(WindowPicture, RunsInTheirColoursAndTheNewRunOverlay) {
   // after it the new FOR007.DAT stands over the picture in red.
   command("repaint");
   EXPECT_EQ(at(100, 128), kWhite);
-  flat_run("FOR007.DAT", 180.0f);  // y 144
+  write_flat_run("FOR007.DAT", 180.0f);  // y 144
   command("newrun");
   EXPECT_EQ(at(100, 144), kRed);
   EXPECT_EQ(at(100, 80), kWhite);
@@ -190,7 +185,7 @@ TEST_F(WindowPicture, RunsInTheirColoursAndTheNewRunOverlay) {
 
 TEST_F(WindowPicture, SecondOrderModeDrawsNoCurvesButTheNewRunStandsOverIt) {
   write_fixture();
-  flat_run("FOR007.DAT", 100.0f);
+  write_flat_run("FOR007.DAT", 100.0f);
   start();
   command("main2nd");
   EXPECT_EQ(at(100, 80), kBackground);
@@ -199,6 +194,38 @@ TEST_F(WindowPicture, SecondOrderModeDrawsNoCurvesButTheNewRunStandsOverIt) {
   EXPECT_EQ(at(100, 80), kBackground);
   command("newrun");
   EXPECT_EQ(at(100, 80), kRed);
+}
+
+// The main display tells whether its figure went on to the curves or the
+// second-order plot: not when the first record of FOR010.DAT is unreadable,
+// where the figure ends after the frame, the axis and the title.
+TEST_F(WindowPicture, MainDisplaySaysWhetherItsFigureWasComplete) {
+  struct Case {
+    bool readable_selection;
+    std::string command;
+    std::string said;
+    std::uint32_t curve;  // at the current run's curve
+  };
+  const Case cases[] = {
+      {true, "main", "complete", kWhite},
+      {true, "main2nd", "complete", kBackground},
+      {false, "main", "cut short", kBackground},
+      {false, "main2nd", "cut short", kBackground},
+  };
+  write_flat_run("FOR007.DAT", 100.0f);
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command + (c.readable_selection ? "" : " without a readable FOR010.DAT"));
+    PlotFixture f;
+    if (!c.readable_selection) f.selection = std::nullopt;
+    f.write();
+    command("loop");
+    probe_->send(c.command);
+    EXPECT_EQ(probe_->read_line(kTimeout).value_or("<no line>"), c.said);
+    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout));
+    EXPECT_EQ(at(100, 80), c.curve);
+    EXPECT_EQ(at(0, 300), kWhite);  // the frame either way
+  }
 }
 
 TEST_F(WindowPicture, StoredGeometrySetsTheScale) {

@@ -10,7 +10,6 @@
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/quad_card_file.h"
-#include "plotfiles/window_geometry_file.h"
 
 namespace beamview {
 namespace {
@@ -29,22 +28,13 @@ void enter_loop() {
   rec::rewind(plotfiles::kQuadCardUnit);
 }
 
-// The stored geometry follows the window's size; the scale does not.  A
-// window that cannot be measured leaves the file as it is.
-void store_window_size() {
-  int width = 0;
-  int height = 0;
-  xwi::getwindim(width, height);
-  if (width > 0 && height > 0) plotfiles::rewrite_window_size(width, height);
-}
-
 // One answer of the prompt.  The whole answer is blanked first, so that no
 // characters of an earlier, longer answer stand behind a short one.
 Answer prompt(const WindowScale& scale) {
   Answer answer;
   clear_prompt_strip(scale.WX, scale.WY);
   ask_in_prompt_strip(scale.WY, kPrompt, answer.span());
-  store_window_size();
+  store_window_size(1);
   clear_prompt_strip(scale.WX, scale.WY);
   return answer;
 }

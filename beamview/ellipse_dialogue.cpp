@@ -4,11 +4,11 @@
 #include "beamview/ellipse_page.h"
 #include "beamview/ellipse_scale.h"
 #include "beamview/print_copy.h"
+#include "beamview/window_scale.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/element_selection.h"
 #include "plotfiles/element_table.h"
-#include "plotfiles/window_geometry_file.h"
 
 namespace beamview {
 namespace {
@@ -27,7 +27,6 @@ class Dialogue {
 
  private:
   bool read_table();
-  void store_window_size() const;
   bool pick_from_menu(ViewerAnswer& input) const;
   void print(const ViewerRequest& request, const ViewerAnswer& input) const;
   void help() const;
@@ -57,7 +56,7 @@ void Dialogue::run() {
   for (;;) {
     ViewerAnswer input;
     xwi::getinp(20.0f * SCALX0_, 765.0f * SCALY0_, "Input or HELP<CR> ", input.span());
-    store_window_size();
+    store_window_size(viewer_.stored_width_factor);
     if (input.view().starts_with("MOUSE1") && !pick_from_menu(input)) {
       xwi::vt220_pop();
       return;
@@ -93,14 +92,6 @@ bool Dialogue::read_table() {
   table_.header.DIM1 = plotfiles::shown_length_unit(table_.header.DIM1);
   table_.header.DIM2 = plotfiles::shown_transverse_unit(table_.header.DIM2);
   return true;
-}
-
-// .dispoff follows the window's size; the drawing scale does not.
-void Dialogue::store_window_size() const {
-  int NW = 0;
-  int NH = 0;
-  xwi::getwindim(NW, NH);
-  plotfiles::rewrite_window_size(viewer_.stored_width_factor * NW, NH);
 }
 
 // The menu at the pointer; false when its pick ends the dialogue.  A typed

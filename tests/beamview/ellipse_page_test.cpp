@@ -334,10 +334,10 @@ class RecordingPen final : public graphics::Pen {
 // (0, 0) ends the ticks, and everything is at the window's scale.
 TEST(EllipseWindowFrame, TextsLeftOfTheBoxAndTheClosingMove) {
   const ElementTableFile table = table_of();
-  const EllipseStyle style = window_style(0.8f, 0.842f, 3);
+  const EllipseStyle style = ellipse_window_style(0.8f, 0.842f, 3);
   RecordingPen pen;
-  draw_frame(pen, style, frame_place(kTransverseViewer.OFFX, 1, 1),
-             kTransverseViewer.frame(table, 1, style));
+  draw_ellipse_frame(pen, style, frame_place(kTransverseViewer.OFFX, 1, 1),
+                     kTransverseViewer.frame(table, 1, style));
   const auto& c = pen.calls;
   ASSERT_EQ(c.front(), "colour 3");
   EXPECT_EQ(c[1], "move 352.38 273.65");  // (440.48, 325) at 0.8 and 0.842
@@ -356,8 +356,8 @@ TEST(EllipseWindowFrame, TextsLeftOfTheBoxAndTheClosingMove) {
 // The (dl,dp/p) window shows DIM7 as read; only the page writes "mm".
 TEST(EllipseWindowFrame, LongitudinalUnitAsRead) {
   const ElementTableFile table = table_of();
-  const auto window = kLongitudinalViewer.frame(table, 1, window_style(0.8f, 0.842f, 3));
-  const auto paper = kLongitudinalViewer.frame(table, 1, paper_style(1.0f, 1.0f, 3));
+  const auto window = kLongitudinalViewer.frame(table, 1, ellipse_window_style(0.8f, 0.842f, 3));
+  const auto paper = kLongitudinalViewer.frame(table, 1, ellipse_paper_style(1.0f, 1.0f, 3));
   EXPECT_EQ(window.lines[1].text.trimmed(), "Emit=  8.49 * Pi MM%");
   EXPECT_EQ(paper.lines[1].text.trimmed(), "Emit=  8.49 * Pi mm%");
 }

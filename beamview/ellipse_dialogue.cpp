@@ -1,5 +1,6 @@
 #include "beamview/ellipse_dialogue.h"
 
+#include "beamview/answer.h"
 #include "beamview/ellipse_answers.h"
 #include "beamview/ellipse_page.h"
 #include "beamview/ellipse_scale.h"
@@ -97,10 +98,9 @@ bool Dialogue::read_table() {
 // The menu at the pointer; false when its pick ends the dialogue.  A typed
 // "MOUSE1" without a position goes on as label text.
 bool Dialogue::pick_from_menu(ViewerAnswer& input) const {
-  float XX1 = 0.0f;
-  float YY1 = 0.0f;
-  if (rec::read(input.view().substr(6), "(2F7.1)", rec::kErrAlt, XX1, YY1) != 0) return true;
-  return apply_menu_pick(xwi::menu(XX1, YY1, 21, 11, kViewerMenu), input);
+  const std::optional<Pointer> p = read_pointer(input.view());
+  if (!p) return true;
+  return apply_menu_pick(xwi::menu(p->x, p->y, 21, 11, kViewerMenu), input);
 }
 
 void Dialogue::print(const ViewerRequest& request, const ViewerAnswer& input) const {

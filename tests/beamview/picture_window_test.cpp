@@ -14,8 +14,8 @@
 #include "example_dir.h"
 #include "plot_fixture.h"
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/probe_window.h"
 #include "tests/graphics/ps_page.h"
-#include "tests/graphics/screenshot.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
@@ -29,9 +29,6 @@ using beamview_test::lines_from;
 using beamview_test::PlotFixture;
 using beamview_test::write_flat_run;
 namespace pf = plotfiles;
-using x11test::ChildProcess;
-using x11test::X11Driver;
-using x11test::Xvfb;
 
 constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/picture_probe";
@@ -43,19 +40,8 @@ using x11test::kRed;
 using x11test::kSpringGreen;
 using x11test::kWhite;
 
-class WindowPicture : public ::testing::Test {
+class WindowPicture : public x11test::ProbeWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-    x_ = std::make_unique<X11Driver>(server_.display());
-  }
-
-  void TearDown() override {
-    if (x_) x11test::keep_screenshot_of_failure(*x_);
-    probe_.reset();
-    x_.reset();
-  }
-
   // The fixture of most tests: a 0 to 50 m line with one aperture, one
   // bend, one magnet label, a drift, a steerer and a measurement marker.
   static void write_fixture() {
@@ -72,17 +58,7 @@ class WindowPicture : public ::testing::Test {
   // Starts the probe and opens its window of the main size.
   void start(int height = 640) {
     height_ = height;
-    probe_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{kProbe}, std::vector<std::string>{"DISPLAY=" + server_.display()});
-    command("open");
-    window_ = x_->find_window("picture probe", kTimeout);
-    ASSERT_NE(window_, 0u);
-    ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
-  }
-
-  void command(const std::string& line) {
-    probe_->send(line);
-    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
+    open_probe_window({kProbe}, "open", "picture probe");
   }
 
   // A pixel by window coordinates: y from the bottom edge.
@@ -100,10 +76,6 @@ class WindowPicture : public ::testing::Test {
   }
 
   suite_test::CurrentWorkDir dir_;
-  Xvfb server_;
-  std::unique_ptr<X11Driver> x_;
-  std::unique_ptr<ChildProcess> probe_;
-  Window window_ = 0;
   int height_ = 640;
 };
 

@@ -11,7 +11,7 @@
 
 #include "tests/beamview/second_order_fixture.h"
 #include "tests/graphics/child_process.h"
-#include "tests/graphics/screenshot.h"
+#include "tests/graphics/probe_window.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
@@ -20,9 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using beamview_test::write_second_order_file;
-using x11test::ChildProcess;
-using x11test::X11Driver;
-using x11test::Xvfb;
 
 constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/second_order_probe";
@@ -34,29 +31,10 @@ using x11test::kWhite;
 
 enum class Marker { kCross, kTriup, kTrido, kSquare };
 
-class SecondOrderWindow : public ::testing::Test {
+class SecondOrderWindow : public x11test::ProbeWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-    x_ = std::make_unique<X11Driver>(server_.display());
-  }
-
-  void TearDown() override {
-    if (x_) x11test::keep_screenshot_of_failure(*x_);
-    probe_.reset();
-    x_.reset();
-  }
-
   // The main window at 0.8 pixels per plot unit, as without .dispoff.
-  void start() {
-    probe_ =
-        std::make_unique<ChildProcess>(std::vector<std::string>{kProbe, dir_.path().string()},
-                                       std::vector<std::string>{"DISPLAY=" + server_.display()});
-    command("open 0.8 0.8");
-    window_ = x_->find_window(kTitle, kTimeout);
-    ASSERT_NE(window_, 0u);
-    ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
-  }
+  void start() { open_probe_window({kProbe, dir_.path().string()}, "open 0.8 0.8", kTitle); }
 
   // dtmw over z 0 to 4 m with the title line at 720; the pen direction
   // flag it leaves.
@@ -65,11 +43,6 @@ class SecondOrderWindow : public ::testing::Test {
     const std::string answer = probe_->read_line(kTimeout).value_or("<no line>");
     EXPECT_TRUE(probe_->wait_for_line("ok", kTimeout));
     return answer;
-  }
-
-  void command(const std::string& line) {
-    probe_->send(line);
-    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
   }
 
   // A pixel by window coordinates: y from the bottom edge.
@@ -113,10 +86,6 @@ class SecondOrderWindow : public ::testing::Test {
   }
 
   suite_test::WorkDir dir_;
-  Xvfb server_;
-  std::unique_ptr<X11Driver> x_;
-  std::unique_ptr<ChildProcess> probe_;
-  Window window_ = 0;
 };
 
 // T116 (window colour 1, crosses) and T226 (colour 2, triangles) at 0.8

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/graphics/child_process.h"
-#include "tests/graphics/screenshot.h"
+#include "tests/graphics/probe_window.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 
@@ -32,33 +32,10 @@ using x11test::kCyan;
 using x11test::kRed;
 constexpr const auto& kRgb = x11test::kWindowRgb;
 
-class Xwi : public ::testing::Test {
+class Xwi : public x11test::ProbeWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-    x_ = std::make_unique<X11Driver>(server_.display());
-  }
-
-  void TearDown() override {
-    if (x_) x11test::keep_screenshot_of_failure(*x_);
-    probe_.reset();
-    x_.reset();
-  }
-
   // Starts the probe and opens its window at (30, 40), 800 by 640.
-  void start() {
-    probe_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{kProbe}, std::vector<std::string>{"DISPLAY=" + server_.display()});
-    command("open 30 40 800 640 " + kTitle);
-    window_ = x_->find_window(kTitle, kTimeout);
-    ASSERT_NE(window_, 0u);
-    ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
-  }
-
-  void command(const std::string& line) {
-    probe_->send(line);
-    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
-  }
+  void start() { open_probe_window({kProbe}, "open 30 40 800 640 " + kTitle, kTitle); }
 
   std::string next_line() { return probe_->read_line(kTimeout).value_or("<no line>"); }
 
@@ -94,11 +71,6 @@ class Xwi : public ::testing::Test {
       }
     }
   }
-
-  Xvfb server_;
-  std::unique_ptr<X11Driver> x_;
-  std::unique_ptr<ChildProcess> probe_;
-  Window window_ = 0;
 };
 
 TEST_F(Xwi, WindowGeometryTitleAndScreen) {

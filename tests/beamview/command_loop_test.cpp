@@ -108,6 +108,7 @@ TEST_F(CommandLoop, PrintAnswersRunTheirPrintCommands) {
     answer(c.answer);
     expected += std::string(c.command) + "\n";
     EXPECT_EQ(wait_for_log(++line), expected);
+    wait_for_prompt();  // the print command has ended
     const std::string page = "page" + std::to_string(line) + ".PS";
     EXPECT_EQ(ps_page::render_problems(page), "");
     const Lines column = side_column(page);
@@ -118,7 +119,6 @@ TEST_F(CommandLoop, PrintAnswersRunTheirPrintCommands) {
       EXPECT_EQ(column[0], " 643.20 427.14 m (INITIAL BEAM) s st");
       EXPECT_EQ(column[14], " 643.20 313.74 m (" + std::string(c.table) + ") s st");
     }
-    wait_for_prompt();
   }
   answer("");
   EXPECT_EQ(wait_exit(), 0);

@@ -39,9 +39,9 @@ class MainPicture : public BeamviewWindow {
   Lines print_p1(std::size_t line) {
     answer("P1");
     wait_for_log(line);
+    wait_for_prompt();  // the print command has ended
     const std::string page = "page" + std::to_string(line) + ".PS";
     EXPECT_EQ(ps_page::render_problems(page), "");
-    wait_for_prompt();
     return file_lines(page);
   }
 };
@@ -169,9 +169,9 @@ TEST_F(MainPicture, NewRunsOverThePictureThenRedrawnAndPrinted) {
   EXPECT_EQ(colour_at(page, " 100.80"), kGreen) << "the second kept run";
 
   answer("N");
-  ASSERT_TRUE(shows(100, 80, kWindowRed));
-  EXPECT_EQ(at(100, 128), kSpringGreen);
-  EXPECT_EQ(at(100, 160), kWhite);
+  ASSERT_TRUE(shows(100, 128, kSpringGreen)) << "the second kept run, drawn last";
+  EXPECT_EQ(at(100, 80), kWindowRed) << "the first kept run";
+  EXPECT_EQ(at(100, 160), kWhite) << "the current run";
   wait_for_prompt();
   answer("");
   EXPECT_EQ(wait_exit(), 0);

@@ -129,7 +129,7 @@ void Dialogue::illegal_input() const {
   plotfiles::write_illegal_input(table_.elements);
   rec::write(rec::kStdOutUnit, "(' <CR> for continue ',$)");
   rec::Text<1> line;
-  rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line);  // the end of input continues too
+  (void)rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line);  // the end of input continues too
   xwi::vt220_push();
   xwi::erase();
 }

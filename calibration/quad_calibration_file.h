@@ -35,7 +35,7 @@ struct CalibrationTable {
 // covers come back as the status (the table then holds the lines read so
 // far); others are fatal.  A 101st line stops the program with
 // "FILE QUADS.CAL OVERFLOW".
-int read_quad_calibration_file(CalibrationTable& table, rec::Alt alt);
+rec::IoStatus read_quad_calibration_file(CalibrationTable& table, rec::Alt alt);
 
 // The first entry in file order whose label equals `label`, or which is
 // generic with the element's length (m) and aperture (mm) after rounding to

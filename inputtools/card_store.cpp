@@ -38,8 +38,9 @@ auto index(int line_number) {
 void load(CardStore& store) {
   constexpr std::string_view kNotFound = "(' Beamline input_file (FOR001.DAT) not found.')";
   store = CardStore{};
-  if (rec::open(kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     stop_with(kNotFound);
   }
   CardLines pending;
@@ -49,9 +50,9 @@ void load(CardStore& store) {
   for (;;) {
     // Only the reading of the basic sequence handles a read error itself.
     const rec::Alt alt = store.nseq() == 0 ? rec::kErrEndAlt : rec::kEndAlt;
-    const int status = rec::read(kCardUnit, "(A80)", alt, card);
-    if (status > 0) stop_with(kNotFound);
-    if (status < 0) {
+    const rec::IoStatus status = rec::read(kCardUnit, "(A80)", alt, card);
+    if (status.error()) stop_with(kNotFound);
+    if (status.end_of_file()) {
       if (store.nseq() > 0) break;
       stop_with(any_line ? "(' No SENTINEL card found')" : kNotFound);
     }

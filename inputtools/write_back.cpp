@@ -28,8 +28,9 @@ void write_back(std::span<Card> lines, Column80Check check, int sentinel_cards) 
     for (Card& card : lines) write_card(card, check);
     for (int i = 0; i < sentinel_cards; ++i) rec::write(kCardUnit, "(' SENTINEL')");
   };
-  if (int error = rec::rewrite_file(kFileName, kCardUnit, write, rec::kErrAlt)) {
-    rec::message_to(rec::kStdErrUnit, "FOR001.DAT not rewritten: ", rec::status_text(error));
+  if (const rec::IoStatus status = rec::rewrite_file(kFileName, kCardUnit, write, rec::kErrAlt);
+      !status.ok()) {
+    rec::message_to(rec::kStdErrUnit, "FOR001.DAT not rewritten: ", rec::status_text(status));
     rec::exit_program(1);
   }
 }

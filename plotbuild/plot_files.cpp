@@ -97,7 +97,7 @@ rec::Text<90> plot_header(const BuildRun& run) {
 rec::Text<90> title_card() {
   rec::Text<90> UEBER;
   rec::open(kTitleUnit, kTitleFileName, rec::OpenStatus::kOld);
-  rec::read(kTitleUnit, "(A)", rec::kNoAlt, UEBER);
+  rec::read(kTitleUnit, "(A)", UEBER);
   rec::close(kTitleUnit);
   clean_title(UEBER);
   return UEBER;

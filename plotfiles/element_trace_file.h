@@ -31,10 +31,10 @@ struct TraceElementRecord {
 };
 
 void write_trace_header(int unit, const TraceHeaderRecord& header);
-int read_trace_header(int unit, rec::Alt alt, TraceHeaderRecord& header);
+rec::IoStatus read_trace_header(int unit, rec::Alt alt, TraceHeaderRecord& header);
 
 void write_trace_element(int unit, const TraceElementRecord& record);
-int read_trace_element(int unit, rec::Alt alt, TraceElementRecord& record);
+rec::IoStatus read_trace_element(int unit, rec::Alt alt, TraceElementRecord& record);
 
 // A fit-constraint record (type 10) keeps integers and 4-character label texts
 // in some of its real words.  These give a word's four bytes the other meaning.

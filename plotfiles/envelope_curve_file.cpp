@@ -8,7 +8,7 @@ void write_envelope_flags(int unit, const EnvelopeFlagRecord& f) {
   rec::write_record(unit, f.IENV, f.IENV, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN, f.last_z);
 }
 
-int read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& f) {
+rec::IoStatus read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& f) {
   std::int32_t first = 0;
   return rec::read_record(unit, alt, first, f.IENV, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN,
                           f.last_z);
@@ -22,8 +22,8 @@ void write_envelope_samples(int unit, const std::vector<EnvelopeSample>& samples
   w.finish();
 }
 
-int read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
-                          std::vector<EnvelopeSample>& samples) {
+rec::IoStatus read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
+                                    std::vector<EnvelopeSample>& samples) {
   samples.assign(static_cast<std::size_t>(std::max(count, 0)), EnvelopeSample{});
   rec::RecordReader r(unit, alt);
   for (EnvelopeSample& s : samples) {

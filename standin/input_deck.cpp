@@ -82,8 +82,9 @@ bool parse_card(std::string_view text, int line, Card& card, std::string& error)
 }  // namespace
 
 bool read_deck(InputDeck& deck, std::string& error) {
-  if (rec::open(kUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     error = "FOR001.DAT not found.";
     return false;
   }
@@ -92,7 +93,7 @@ bool read_deck(InputDeck& deck, std::string& error) {
   bool new_sequence = true;
   bool expect_indicator = false;
   int line = 0;
-  while (rec::read(kUnit, "(A)", rec::kErrEndAlt, text) == 0) {
+  while (rec::read(kUnit, "(A)", rec::kErrEndAlt, text).ok()) {
     ++line;
     if (line == 1) deck.title = text;
     if (new_sequence) {

@@ -76,7 +76,7 @@ void run() {
     }
     rec::write(rec::kStdOutUnit, "(' >Enter code or press HELP : ',$)");
     Code code;
-    rec::read(rec::kStdInUnit, "(A12)", rec::kNoAlt, code);
+    rec::read(rec::kStdInUnit, "(A12)", code);
     if (code.is_blank()) {
       finish(store);
       next = Next::kShortPrompt;

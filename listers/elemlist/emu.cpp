@@ -21,8 +21,9 @@ struct ElementTable {
 // The element table, or false when there is no usable run.
 bool read_rows(ElementTable& table) {
   constexpr int unit = plotfiles::kElementTableUnit;
-  if (rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
-                rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
+                 rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return false;
   }
   plotfiles::ElementTable stored;
@@ -50,7 +51,7 @@ bool pass(int io, const ElementTable& table) {
       count = 0;
       rec::write(rec::kStdOutUnit, "('<CR> for continue ',$)");
       rec::Text<10> answ;
-      if (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ) != 0) return false;
+      if (!rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ).ok()) return false;
     }
   }
   return true;
@@ -59,7 +60,7 @@ bool pass(int io, const ElementTable& table) {
 // The answer to a question; false at the end of the input.
 bool ask(std::string_view question, rec::Text<10>& answ) {
   rec::write(rec::kStdOutUnit, question);
-  return rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ) == 0;
+  return rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ).ok();
 }
 
 }  // namespace
@@ -79,11 +80,11 @@ void emu() {
   constexpr int label_unit = plotfiles::kPlotLabelUnit;
   rec::open(label_unit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld);
   rec::Text<80> ueber;  // the report title: line 2 of the plot label file
-  if (rec::read(label_unit, "(A79)", rec::kErrAlt, ueber) != 0) {
+  if (!rec::read(label_unit, "(A79)", rec::kErrAlt, ueber).ok()) {
     rec::message("Run Kelvarion first");
     return;
   }
-  rec::read(label_unit, "(A79)", rec::kNoAlt, ueber);
+  rec::read(label_unit, "(A79)", ueber);
   rec::close(label_unit);
   rec::rewind(kReportUnit);
   rec::write(kReportUnit, "(1X,A,/,/)", ueber);

@@ -100,14 +100,14 @@ bool search(MatrixFile& file, float zin, const rec::Text<4>& label,
             plotfiles::MatrixRecord& element) {
   bool wrapped = false;
   for (;;) {
-    const int status = plotfiles::read_matrix_record(kFileUnit, rec::kErrEndAlt, element);
-    if (status < 0 && !wrapped) {
+    const rec::IoStatus status = plotfiles::read_matrix_record(kFileUnit, rec::kErrEndAlt, element);
+    if (status.end_of_file() && !wrapped) {
       wrapped = true;
       file.restart();
       continue;
     }
-    if (status < 0) rec::write(6, "(' z groesser als zmax oder unbekanntes Label.')");
-    if (status != 0) {
+    if (status.end_of_file()) rec::write(6, "(' z groesser als zmax oder unbekanntes Label.')");
+    if (!status.ok()) {
       file.restart();
       return false;
     }
@@ -119,7 +119,7 @@ bool search(MatrixFile& file, float zin, const rec::Text<4>& label,
 void answer(MatrixFile& file, const rec::Text<20>& input) {
   float zin = 0;
   rec::Text<4> label = "%%%%";
-  if (rec::read(input.view(), "(F20.0)", rec::kErrAlt, zin) != 0) {
+  if (!rec::read(input.view(), "(F20.0)", rec::kErrAlt, zin).ok()) {
     label = input.view();
     zin = 9999.0f;
   } else if (zin < 0) {
@@ -144,8 +144,9 @@ int main(int argc, char** argv) {
   rec::message("Table of 6 largest second order beam components per coordinate.");
   rec::message("(components = Tijk * Xj * Xk , Xi = initial beam parameters.)");
   rec::message("===============================================================");
-  if (rec::open(kFileUnit, plotfiles::kSecondOrderFileName, rec::OpenStatus::kOld,
-                rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kFileUnit, plotfiles::kSecondOrderFileName, rec::OpenStatus::kOld,
+                 rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     rec::stop();
   }
   plotfiles::SecondOrderHeader header;
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
   for (;;) {
     rec::write(6, "(/,' Input: z_coordinate in m or label (<CR>: next, QUIT: exit) ',$)");
     rec::Text<20> input;
-    rec::read(5, "(A20)", rec::kNoAlt, input);
+    rec::read(5, "(A20)", input);
     if (input == "QUIT" || input == "quit") rec::stop();
     answer(file, input);
   }

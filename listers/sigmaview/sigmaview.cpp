@@ -78,11 +78,11 @@ void report_on(Viewer& v) {
   constexpr int unit = plotfiles::kPlotLabelUnit;
   rec::open(unit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld);
   rec::Text<80> title;
-  if (rec::read(unit, "(A79)", rec::kErrAlt, title) != 0) {
+  if (!rec::read(unit, "(A79)", rec::kErrAlt, title).ok()) {
     rec::write(rec::kStdOutUnit, "(' Run Kelvarion first.')");
     rec::stop();
   }
-  rec::read(unit, "(A79)", rec::kNoAlt, title);
+  rec::read(unit, "(A79)", title);
   rec::close(unit);
   v.report = true;
   rec::open(kReportUnit, "SIGMA.DAT", rec::OpenStatus::kUnknown);
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   for (;;) {
     rec::write(rec::kStdOutUnit, "(/,' Input or HELP<CR> ',$)");
     rec::Text<20> answer;
-    if (rec::read(rec::kStdInUnit, "(A20)", rec::kEndAlt, answer) != 0) finish(v);
+    if (!rec::read(rec::kStdInUnit, "(A20)", rec::kEndAlt, answer).ok()) finish(v);
     if (answer == "P" || answer == "p") {
       report_on(v);
     } else if (answer == "HELP" || answer == "help" ||

@@ -41,7 +41,7 @@ Next list_bends(Session& session) {
   rec::open(kMagnetTableUnit, plotfiles::kMagnetTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
   plotfiles::MagnetTableRecord m;
-  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m) == 0) {
+  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m).ok()) {
     if (!write_bends_row(frame.out(), m)) continue;
     frame.count();
     if (!frame.paging_check()) break;

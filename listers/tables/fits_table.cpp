@@ -22,11 +22,11 @@ bool read_fit_steps(ElementTableFile& steps) {
   using plotfiles::kElementTableUnit;
   rec::open(kElementTableUnit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
-  for (int record = 1; record <= 4; ++record) rec::read_record(kElementTableUnit, rec::kNoAlt);
-  const int status =
+  for (int record = 1; record <= 4; ++record) rec::read_record(kElementTableUnit);
+  const plotfiles::TableRecordsStatus status =
       plotfiles::read_varied_parameter_records(kElementTableUnit, rec::kNoAlt, steps);
   rec::close(kElementTableUnit);
-  return status == 0;
+  return status.ok();
 }
 
 // The chi-squared line of fit step j (from 1) and its varied-parameter line
@@ -70,11 +70,12 @@ Next list_fits(Session& session) {
             rec::Form::kUnformatted);
   plotfiles::FitConstraintEntry r;
   for (;;) {
-    const int status = plotfiles::read_fit_table_record(kFitTableUnit, rec::kErrEndAlt, r);
-    if (status < 0) break;
+    const rec::IoStatus status =
+        plotfiles::read_fit_table_record(kFitTableUnit, rec::kErrEndAlt, r);
+    if (status.end_of_file()) break;
     frame.count();
     const plotfiles::FitTableRecordKind kind = plotfiles::fit_table_record_kind(r);
-    if (status > 0 || kind == plotfiles::FitTableRecordKind::kNoFit) {
+    if (status.error() || kind == plotfiles::FitTableRecordKind::kNoFit) {
       frame.no_data();
       frame.paging_check();
       break;

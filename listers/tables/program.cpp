@@ -13,13 +13,14 @@ void read_plot_title(Session& session) {
   // The header line and the title, each read as the title's 79 characters.
   constexpr std::string_view kTitleLayout = "(A79)";
   // An empty file is not a missing run: its end is fatal.
-  if (rec::open(kPlotLabelUnit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld,
-                rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt) != 0 ||
-      rec::read(kPlotLabelUnit, kTitleLayout, rec::kErrAlt, session.title) != 0) {
+  if (!rec::open(kPlotLabelUnit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok() ||
+      !rec::read(kPlotLabelUnit, kTitleLayout, rec::kErrAlt, session.title).ok()) {
     rec::message("You have to run Kelvarion first.");
     rec::stop();
   }
-  rec::read(kPlotLabelUnit, kTitleLayout, rec::kNoAlt, session.title);
+  rec::read(kPlotLabelUnit, kTitleLayout, session.title);
   session.title_length = static_cast<int>(session.title.trimmed().size());
 }
 

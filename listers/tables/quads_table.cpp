@@ -64,7 +64,7 @@ void scan_quads(Session& session, bool list) {
   rec::open(kMagnetTableUnit, plotfiles::kMagnetTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
   plotfiles::MagnetTableRecord m;
-  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m) == 0) {
+  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m).ok()) {
     const bool solenoid_or_sextupole = m.TITEL == plotfiles::kSolo || m.TITEL == plotfiles::kSext;
     const bool quadrupole = m.TITEL == plotfiles::kQuad || m.TITEL == plotfiles::kEquad;
     if (!solenoid_or_sextupole && !quadrupole) continue;

@@ -35,8 +35,8 @@ void write_exit_record() {
   rec::write(rec::kStdOutUnit, "(' ',A1,'[0;0H',A1,'[0;24r',A1,'[2J')", kEsc, kEsc, kEsc);
 }
 
-int read_keyword(rec::Text<10>& keyword) {
-  return rec::read(rec::kStdInUnit, "(A10)", rec::kErrEndAlt, keyword) == 0 ? 0 : rec::kEndOfFile;
+bool read_keyword(rec::Text<10>& keyword) {
+  return rec::read(rec::kStdInUnit, "(A10)", rec::kErrEndAlt, keyword).ok();
 }
 
 void toupper(std::span<char> text) {

@@ -12,7 +12,7 @@ void say(const std::string& line) {
 
 void serve_commands(const std::function<Done(const std::string&)>& execute) {
   rec::Text<600> line;
-  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line) == 0) {
+  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line).ok()) {
     const std::string command(line.trimmed());
     line = "";
     if (command == "quit") break;

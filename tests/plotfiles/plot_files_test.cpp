@@ -14,7 +14,7 @@ using namespace plotfiles;
 
 void open_unit(int unit, std::string_view name, rec::OpenStatus status,
                rec::Form form = rec::Form::kUnformatted) {
-  ASSERT_EQ(rec::open(unit, name, status, form), 0);
+  rec::open(unit, name, status, form);
 }
 
 TEST(PlotFiles, EnvelopeFlagsAndSamples) {
@@ -44,8 +44,9 @@ TEST(PlotFiles, EnvelopeFlagsAndSamples) {
   open_unit(kEnvelopeCurveUnit, kEnvelopeCurveFileName, rec::OpenStatus::kOld);
   EnvelopeFlagRecord flags_back;
   std::vector<EnvelopeSample> back;
-  EXPECT_EQ(read_envelope_flags(kEnvelopeCurveUnit, rec::kNoAlt, flags_back), 0);
-  EXPECT_EQ(read_envelope_samples(kEnvelopeCurveUnit, rec::kNoAlt, flags_back.IPOIN, back), 0);
+  EXPECT_EQ(read_envelope_flags(kEnvelopeCurveUnit, rec::kNoAlt, flags_back), rec::kOk);
+  EXPECT_EQ(read_envelope_samples(kEnvelopeCurveUnit, rec::kNoAlt, flags_back.IPOIN, back),
+            rec::kOk);
   rec::close(kEnvelopeCurveUnit);
   EXPECT_EQ(flags_back.IRAY, 1);
   ASSERT_EQ(back.size(), 2U);
@@ -68,12 +69,12 @@ TEST(PlotFiles, ApertureBoxesMarkerAndJaws) {
   std::int32_t icomp = 0;
   ApertureBoxRecord box;
   SlitJawRecord jaw;
-  EXPECT_EQ(read_aperture_mode(kApertureUnit, rec::kNoAlt, icomp), 0);
-  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), 0);
+  EXPECT_EQ(read_aperture_mode(kApertureUnit, rec::kNoAlt, icomp), rec::kOk);
+  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), rec::kOk);
   EXPECT_FALSE(is_slit_section_marker(box));
-  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), 0);
+  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), rec::kOk);
   EXPECT_TRUE(is_slit_section_marker(box));
-  EXPECT_EQ(read_slit_jaw(kApertureUnit, rec::kNoAlt, jaw), 0);
+  EXPECT_EQ(read_slit_jaw(kApertureUnit, rec::kNoAlt, jaw), rec::kOk);
   rec::close(kApertureUnit);
   EXPECT_EQ(icomp, 1);
   EXPECT_EQ(jaw.Y, 1000.0F);
@@ -114,13 +115,13 @@ TEST(PlotFiles, PlotLabelLines) {
   rec::Text<90> text;
   std::int32_t n = 0;
   MagnetLabelLine label;
-  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), 0);
-  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), 0);
+  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), rec::kOk);
+  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), rec::kOk);
   EXPECT_EQ(text.trimmed(), "BEAM LINE 1");
-  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), 0);
+  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), rec::kOk);
   EXPECT_EQ(n, 730);
-  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), 0);
-  EXPECT_EQ(read_magnet_label_line(kPlotLabelUnit, rec::kNoAlt, label), 0);
+  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), rec::kOk);
+  EXPECT_EQ(read_magnet_label_line(kPlotLabelUnit, rec::kNoAlt, label), rec::kOk);
   rec::close(kPlotLabelUnit);
   EXPECT_TRUE(label.LABEL == "Q1");
   EXPECT_TRUE(label.BASCII == "   2.34560");
@@ -137,8 +138,8 @@ TEST(PlotFiles, DriftLabels) {
   open_unit(kDriftLabelUnit, kDriftLabelFileName, rec::OpenStatus::kOld);
   DriftLabelFlagRecord flags;
   DriftLabelRecord label;
-  EXPECT_EQ(read_drift_label_flags(kDriftLabelUnit, rec::kNoAlt, flags), 0);
-  EXPECT_EQ(read_drift_label(kDriftLabelUnit, rec::kNoAlt, label), 0);
+  EXPECT_EQ(read_drift_label_flags(kDriftLabelUnit, rec::kNoAlt, flags), rec::kOk);
+  EXPECT_EQ(read_drift_label(kDriftLabelUnit, rec::kNoAlt, label), rec::kOk);
   rec::close(kDriftLabelUnit);
   EXPECT_EQ(flags.ILABS, -1);
   EXPECT_TRUE(label.LABEL == "SD1");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <ostream>
 
 namespace rec {
 namespace {
@@ -52,6 +53,11 @@ std::string status_text(IoStatus status) {
   const int index = code - kFirstCode;
   if (index >= 0 && index < static_cast<int>(kCodeTexts.size())) return kCodeTexts[index];
   return "illegal error number " + std::to_string(code);
+}
+
+void PrintTo(IoStatus status, std::ostream* out) {
+  *out << status.code();
+  if (!status.ok()) *out << " (" << status_text(status) << ")";
 }
 
 }  // namespace rec

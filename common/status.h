@@ -9,6 +9,7 @@
 // macro, hence the longer name.)
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 namespace rec {
@@ -60,5 +61,9 @@ inline constexpr Alt kErrEndAlt{true, true};
 
 // The reason text of the fatal report for a status.
 std::string status_text(IoStatus status);
+
+// How GoogleTest shows a status that a comparison found wrong: its code and,
+// for a failure, its reason text.
+void PrintTo(IoStatus status, std::ostream* out);
 
 }  // namespace rec

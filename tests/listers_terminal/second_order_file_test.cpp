@@ -102,7 +102,7 @@ TEST(SecondOrderFile, RecordBytesAndReadBack) {
   EXPECT_EQ(plotfiles::read_matrix_record(42, rec::kErrEndAlt, in), rec::kOk);
   EXPECT_EQ(in.ITYPE, 5);
   EXPECT_EQ(in.Z, 1.5f);
-  EXPECT_TRUE(in.LABEL == "Q1");
+  EXPECT_EQ(in.LABEL, "Q1");
   EXPECT_EQ(in.TOTROT, 90.0f);
   EXPECT_EQ(in.MAT, out.MAT);
   EXPECT_EQ(plotfiles::read_matrix_record(42, rec::kErrEndAlt, in), rec::kEndOfFile);

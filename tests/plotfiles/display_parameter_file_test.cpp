@@ -126,7 +126,7 @@ TEST(DisplayParameterFile, LinesKeepTheirTextForTheEditor) {
   EXPECT_EQ(read_display_parameter_line(kDisplayParameterUnit, end), rec::kEndOfFile);
   rec::close(kDisplayParameterUnit);
   EXPECT_EQ(first.text.trimmed(), "YMPL      12.345");
-  EXPECT_TRUE(second.keyword == "CUMAX");
+  EXPECT_EQ(second.keyword, "CUMAX");
   EXPECT_EQ(second.value, 3.0F);
 
   rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kUnknown);

@@ -103,20 +103,20 @@ TEST(ElementTableFile, EveryListReadsBackAsWritten) {
   rec::close(kElementTableUnit);
   EXPECT_EQ(back.header.CHI, f.header.CHI);
   EXPECT_EQ(back.header.IPOINT, f.header.IPOINT);
-  EXPECT_TRUE(back.header.DIM5 == "GeV");
-  EXPECT_TRUE(back.elements[1].TITEL == "*DRIFT*");
+  EXPECT_EQ(back.header.DIM5, "GeV");
+  EXPECT_EQ(back.elements[1].TITEL, "*DRIFT*");
   EXPECT_EQ(back.elements[2].XN, -1.0F);
-  EXPECT_TRUE(back.constraints[1].LABF == "F2");
+  EXPECT_EQ(back.constraints[1].LABF, "F2");
   EXPECT_EQ(back.constraints[1].VAL, 9.0F);
-  EXPECT_TRUE(back.shifts[0].LABS == "SH1");
+  EXPECT_EQ(back.shifts[0].LABS, "SH1");
   EXPECT_EQ(back.JMAX, 3);
-  EXPECT_TRUE(back.LABVS[2] == "Q3");
+  EXPECT_EQ(back.LABVS[2], "Q3");
   EXPECT_EQ(back.IREM, f.IREM);
   EXPECT_EQ(back.FAIL, f.FAIL);
   EXPECT_EQ(back.SLITS, 1);
   EXPECT_EQ(back.R66, f.R66);
   EXPECT_EQ(back.longitudinal[2].R56, 0.5F);
-  EXPECT_TRUE(back.DIM7 == "cm");
+  EXPECT_EQ(back.DIM7, "cm");
   EXPECT_EQ(back.cross_plane[1].R24, 4.0F);
 }
 
@@ -134,7 +134,7 @@ TEST(ElementTableFile, PrefixReaderStopsAtRecordTwo) {
   EXPECT_EQ(h.CHI[5], 0.0F);
   std::vector<ElementColumns> elements;
   ASSERT_EQ(read_element_columns(kElementTableUnit, rec::kNoAlt, h.INDMAX, elements), rec::kOk);
-  EXPECT_TRUE(elements[1].LABEL == "D1");
+  EXPECT_EQ(elements[1].LABEL, "D1");
   rec::read_record(kElementTableUnit);  // R3, empty
   rec::close(kElementTableUnit);
 }
@@ -179,7 +179,7 @@ TEST(ElementTableFile, SharedReaderTakesHeaderAndColumns) {
     ElementTable table;
     ASSERT_TRUE(read_element_table(kElementTableUnit, part, table));
     ASSERT_EQ(table.elements.size(), 3U);
-    EXPECT_TRUE(table.elements[1].LABEL == "D1");
+    EXPECT_EQ(table.elements[1].LABEL, "D1");
     EXPECT_EQ(table.header.SAVE3, part == HeaderPart::kWhole ? -0.25F : 0.0F);
     std::int32_t SLITS = -1;
     rec::read_record(kElementTableUnit);  // R3
@@ -236,7 +236,7 @@ TEST(ElementTableFile, LaterRecordsReadInStretches) {
   EXPECT_EQ(rest.R66, (std::vector<float>{1.0F, 1.0F, 1.0F}));
   EXPECT_TRUE(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, rest).ok());
   EXPECT_EQ(rest.longitudinal[2].R56, 0.5F);
-  EXPECT_TRUE(rest.DIM7 == "cm");
+  EXPECT_EQ(rest.DIM7, "cm");
   EXPECT_TRUE(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, rest).ok());
   EXPECT_EQ(rest.cross_plane[1].R24, 4.0F);
   rec::close(kElementTableUnit);
@@ -249,11 +249,11 @@ TEST(ElementTableFile, LaterRecordsReadInStretches) {
 }
 
 TEST(ElementTableFile, UnitTextsAsShown) {
-  EXPECT_TRUE(shown_length_unit("M ") == "m ");
-  EXPECT_TRUE(shown_length_unit("CM") == "CM");
-  EXPECT_TRUE(shown_transverse_unit("MM") == "mm");
-  EXPECT_TRUE(shown_transverse_unit("CM") == "cm");
-  EXPECT_TRUE(shown_transverse_unit("M ") == "M ");
+  EXPECT_EQ(shown_length_unit("M "), "m ");
+  EXPECT_EQ(shown_length_unit("CM"), "CM");
+  EXPECT_EQ(shown_transverse_unit("MM"), "mm");
+  EXPECT_EQ(shown_transverse_unit("CM"), "cm");
+  EXPECT_EQ(shown_transverse_unit("M "), "M ");
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ TEST(ElementTraceFile, RecordsHaveTheirByteLayoutAndReadBack) {
   EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kNoAlt, element_back), rec::kOk);
   EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kErrEndAlt, element_back), rec::kEndOfFile);
   rec::close(kElementTraceUnit);
-  EXPECT_TRUE(header_back.XDIME == header.XDIME);
+  EXPECT_EQ(header_back.XDIME, header.XDIME);
   EXPECT_EQ(header_back.AMP, 1.5F);
   EXPECT_EQ(element_back.TYP, 5);
-  EXPECT_TRUE(element_back.LAB == "Q1");
+  EXPECT_EQ(element_back.LAB, "Q1");
   EXPECT_EQ(element_back.XDA, element.XDA);
   EXPECT_EQ(element_back.SIG, element.SIG);
   EXPECT_EQ(element_back.RM, element.RM);
@@ -76,7 +76,7 @@ TEST(ElementTraceFile, WordsCarryIntegersAndLabelTexts) {
   EXPECT_EQ(be_real(integer_word(3)), be_int(3));
   EXPECT_EQ(word_as_integer(integer_word(-7)), -7);
   EXPECT_EQ(be_real(text_word("QF1")), "QF1 ");
-  EXPECT_TRUE(word_as_text(text_word("AB")) == "AB  ");
+  EXPECT_EQ(word_as_text(text_word("AB")), "AB  ");
   EXPECT_EQ(be_real(text_word(std::string_view())), "    ");  // an empty view has no data
   EXPECT_EQ(word_as_integer(0.0F), 0);
 }

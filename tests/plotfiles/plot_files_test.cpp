@@ -123,8 +123,8 @@ TEST(PlotFiles, PlotLabelLines) {
   EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), rec::kOk);
   EXPECT_EQ(read_magnet_label_line(kPlotLabelUnit, rec::kNoAlt, label), rec::kOk);
   rec::close(kPlotLabelUnit);
-  EXPECT_TRUE(label.LABEL == "Q1");
-  EXPECT_TRUE(label.BASCII == "   2.34560");
+  EXPECT_EQ(label.LABEL, "Q1");
+  EXPECT_EQ(label.BASCII, "   2.34560");
 }
 
 TEST(PlotFiles, DriftLabels) {
@@ -142,7 +142,7 @@ TEST(PlotFiles, DriftLabels) {
   EXPECT_EQ(read_drift_label(kDriftLabelUnit, rec::kNoAlt, label), rec::kOk);
   rec::close(kDriftLabelUnit);
   EXPECT_EQ(flags.ILABS, -1);
-  EXPECT_TRUE(label.LABEL == "SD1");
+  EXPECT_EQ(label.LABEL, "SD1");
 }
 
 }  // namespace

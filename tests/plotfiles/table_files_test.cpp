@@ -44,7 +44,7 @@ TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
   BeamlineTableRecord back;
   EXPECT_EQ(read_beamline_table_record(kBeamlineTableUnit, rec::kNoAlt, back), rec::kOk);
   rec::close(kBeamlineTableUnit);
-  EXPECT_TRUE(back.DIM3 == "%");
+  EXPECT_EQ(back.DIM3, "%");
   EXPECT_EQ(back.DY, 5.0F);
 }
 
@@ -80,11 +80,11 @@ TEST(TableFiles, MagnetRecordsOfBothForms) {
   EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kNoAlt, b), rec::kOk);
   EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, b), rec::kEndOfFile);
   rec::close(kMagnetTableUnit);
-  EXPECT_TRUE(a.DIM4 == "kG");
+  EXPECT_EQ(a.DIM4, "kG");
   EXPECT_EQ(a.ANG, 2.0F);
-  EXPECT_TRUE(b.TITEL == "*EQUAD*");
+  EXPECT_EQ(b.TITEL, "*EQUAD*");
   EXPECT_EQ(b.XN, 1.0F);
-  EXPECT_TRUE(b.DIM6 == "deg");
+  EXPECT_EQ(b.DIM6, "deg");
 }
 
 TEST(TableFiles, BeamRecordsInTheirOrder) {
@@ -134,7 +134,7 @@ TEST(TableFiles, BeamRecordsInTheirOrder) {
   StartBeamRecord start_back;
   EXPECT_EQ(read_start_beam_record(kStartBeamUnit, rec::kNoAlt, start_back), rec::kOk);
   rec::close(kStartBeamUnit);
-  EXPECT_TRUE(start_back.DIM5 == "GeV");
+  EXPECT_EQ(start_back.DIM5, "GeV");
   EXPECT_EQ(start_back.DELP, 11.0F);
   open_unit(kFinalBeamUnit, kFinalBeamFileName, rec::OpenStatus::kOld);
   FinalBeamRecord final_back;
@@ -201,7 +201,7 @@ TEST(TableFiles, MarkersFitTableAndShifts) {
   EXPECT_EQ(read_shift_table_record(kShiftTableUnit, rec::kNoAlt, back), rec::kOk);
   rec::close(kShiftTableUnit);
   EXPECT_EQ(back.Z, 7.0F);
-  EXPECT_TRUE(back.TITEL == "*SLIT*");
+  EXPECT_EQ(back.TITEL, "*SLIT*");
 }
 
 }  // namespace

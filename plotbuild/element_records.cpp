@@ -34,41 +34,22 @@ std::int32_t nearest_integer(float value) {
 std::string_view kind_of(const plotfiles::TraceElementRecord& r, const DispatchState& state,
                          std::int32_t SLITS) {
   switch (r.TYP) {
-    case tc::kBeam:
-      return plotfiles::kBeam;
     case tc::kFringeOrRotat:
-      return r.XDA[0] == 1000.0F ? plotfiles::kFringe : plotfiles::kRotat;
-    case tc::kDrift:
-      return plotfiles::kDrift;
-    case tc::kBend:
-      return plotfiles::kBend;
+      if (r.XDA[0] == 1000.0F) return plotfiles::kFringe;
+      break;
     case tc::kQuad:
-      return state.EQUAD == 1 ? plotfiles::kEquad : plotfiles::kQuad;
+      if (state.EQUAD == 1) return plotfiles::kEquad;
+      break;
     case tc::kSlit:
-      return SLITS == 1 ? plotfiles::kSlit : std::string_view();
-    case tc::kAxisShift:
-      return plotfiles::kAxisShift;
-    case tc::kAcc:
-      return plotfiles::kAcc;
+      if (SLITS != 1) return {};
+      break;
     case tc::kMatrix:
-      return r.ZS != 0.0F ? plotfiles::kMatrix : std::string_view();
-    case tc::kSext:
-      return plotfiles::kSext;
-    case tc::kSolo:
-      return plotfiles::kSolo;
-    case tc::kZRo:
-      return plotfiles::kZRo;
-    case tc::kWien:
-      return plotfiles::kWien;
-    case tc::kSpaceCharge:
-      return plotfiles::kSpaceCharge;
-    case tc::kRfCavity:
-      return plotfiles::kRfCavity;
-    case tc::kScint:
-      return plotfiles::kScint;
+      if (r.ZS == 0.0F) return {};
+      break;
     default:
-      return {};
+      break;
   }
+  return plotfiles::kind_of_type(r.TYP);
 }
 
 void take_start_values(BuildRun& run) {

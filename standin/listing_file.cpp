@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "standin/element_names.h"
+#include "plotfiles/element_kind.h"
 
 namespace standin {
 namespace {
@@ -23,8 +23,8 @@ void write_listing(const InputDeck& deck, const BeamLine& line,
   if (plotted) rec::write(kUnit, "('1*PLOT*')");
   for (std::size_t i = 0; i < line.elements.size(); ++i) {
     const Element& e = line.elements[i];
-    const std::string_view kind = kind_name(e.type);
-    if (kind.front() == ' ') continue;
+    const std::string_view kind = plotfiles::kind_of_type(e.type);
+    if (kind.empty()) continue;
     const ElementState& s = states[i];
     rec::write(kUnit, "(1X,A10,1X,A4,4F10.4,3X,'Z=',F9.4,' M   X=',F8.3,' MM   Y=',F8.3,' MM')",
                kind, e.label, e.xda, static_cast<float>(s.z), file_value(s, 0), file_value(s, 2));

@@ -36,7 +36,7 @@ bool read_rows(ElementTable& table) {
   for (const plotfiles::ElementColumns& e : stored.elements) {
     table.rows.push_back({e.TITEL, e.LABEL, e.LENG, e.AP, e.B, e.XN, e.ANG});
   }
-  table.rows.push_back({"*LENGTH*  ", "", 0, 0, 0, 0, 0});
+  table.rows.push_back({kLengthRow, "", 0, 0, 0, 0, 0});
   return true;
 }
 

@@ -2,45 +2,33 @@
 // The user picks an element of FOR000.DAT by z, by label, or as the next or
 // previous one; for each beam coordinate the six components Tijk*Xj*Xk of
 // largest magnitude are listed with their codes.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
 #include "common/record.h"
 #include "listers/secordtab/component_picks.h"
+#include "plotfiles/element_kind.h"
 #include "plotfiles/second_order_file.h"
 
 namespace {
 
 constexpr int kFileUnit = plotfiles::kSecondOrderUnit;
 
-// Element names by type code; a code without a name shows blanks.
+namespace tc = plotfiles::type_code;
+
+// The type codes whose elements the table names by their kind; any other
+// code shows blanks.
+constexpr std::int32_t kNamedTypes[] = {tc::kBeam, tc::kFringeOrRotat, tc::kDrift, tc::kBend,
+                                        tc::kQuad, tc::kAcc,           tc::kSext,  tc::kSolo,
+                                        tc::kZRo,  tc::kWien};
+
 rec::Text<10> element_name(std::int32_t itype) {
-  switch (itype) {
-    case 1:
-      return "*BEAM*    ";
-    case 2:
-      return "*ROTAT*   ";
-    case 3:
-      return "*DRIFT*   ";
-    case 4:
-      return "*BEND*    ";
-    case 5:
-      return "*QUAD*    ";
-    case 11:
-      return "*ACC*     ";
-    case 18:
-      return "*SEXT*    ";
-    case 19:
-      return "*SOLO*    ";
-    case 20:
-      return "*Z RO*    ";
-    case 21:
-      return "*WIEN*    ";
-    default:
-      return "";
-  }
+  if (std::ranges::find(kNamedTypes, itype) == std::end(kNamedTypes)) return {};
+  return plotfiles::kind_of_type(itype);
 }
 
 // The file, read sequentially; `read` counts the element records read since

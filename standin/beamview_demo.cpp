@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ class Demo {
   Demo(const fs::path& dir, const std::string& display)
       : dir_(dir),
         x_(display),
-        beamview_({(dir / "bin" / "beamview").string()}, {"DISPLAY=" + display}, dir.string()) {}
+        beamview_({(dir / "bin" / "beamview").string()},
+                  {.env = {"DISPLAY=" + display}, .directory = dir.string()}) {}
 
   void show_the_picture() {
     window_ = x_.find_window("KELVARION", kStep);
@@ -99,7 +100,7 @@ class Demo {
 
   fs::path dir_;
   x11test::X11Driver x_;
-  x11test::ChildProcess beamview_;
+  suite_test::ChildProcess beamview_;
   Window window_ = 0;
 };
 

@@ -103,9 +103,10 @@ std::string BeamviewWindow::wait_for_log(std::size_t lines) const {
 void BeamviewWindow::start(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {kBeamview};
   argv.insert(argv.end(), args.begin(), args.end());
-  beamview_ = std::make_unique<x11test::ChildProcess>(
-      argv, std::vector<std::string>{"DISPLAY=" + server_.display()}, dir_.path().string(),
-      dir_.file("stderr.log"));
+  beamview_ = std::make_unique<suite_test::ChildProcess>(
+      argv, suite_test::ChildOptions{.env = {"DISPLAY=" + server_.display()},
+                                     .directory = dir_.path().string(),
+                                     .error_file = dir_.file("stderr.log")});
   window_ = x_->find_window(std::string(kMainTitle), kTimeout);
   ASSERT_NE(window_, 0u) << "no main window";
   ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));

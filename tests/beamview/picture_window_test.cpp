@@ -13,7 +13,7 @@
 
 #include "example_dir.h"
 #include "plot_fixture.h"
-#include "tests/graphics/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/graphics/probe_window.h"
 #include "tests/graphics/ps_page.h"
 #include "tests/graphics/window_colours.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/beamview/second_order_fixture.h"
-#include "tests/graphics/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/graphics/probe_window.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"

@@ -24,9 +24,9 @@ constexpr const char* kUnshifted = "85-1";
 
 bool ViewerSession::start(const std::string& mode, const std::string& title, float scale_x,
                           float scale_y) {
-  process_ = std::make_unique<x11test::ChildProcess>(
+  process_ = std::make_unique<suite_test::ChildProcess>(
       std::vector<std::string>{SUITE_BIN_DIR "/beamview", mode},
-      std::vector<std::string>{"DISPLAY=" + std::string(DisplayString(x_.dpy()))});
+      suite_test::ChildOptions{.env = {"DISPLAY=" + std::string(DisplayString(x_.dpy()))}});
   window_ = x_.find_window(title, kTimeout);
   if (window_ == 0 || !x_.wait_viewable(window_, kTimeout)) return false;
   height_ = x_.geometry(window_).height;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 
 namespace viewer_test {
 
@@ -37,7 +37,7 @@ class ViewerSession {
   bool start(const std::string& mode, const std::string& title, float scale_x, float scale_y);
 
   Window window() const { return window_; }
-  x11test::ChildProcess& process() { return *process_; }
+  suite_test::ChildProcess& process() { return *process_; }
 
   // True once the prompt waits with its cursor and the window has the keyboard.
   bool prompt_shown();
@@ -65,7 +65,7 @@ class ViewerSession {
   bool typed(const std::string& text);
 
   x11test::X11Driver& x_;
-  std::unique_ptr<x11test::ChildProcess> process_;
+  std::unique_ptr<suite_test::ChildProcess> process_;
   Window window_ = 0;
   int height_ = 0;
   float scale_x_ = 1.0f;

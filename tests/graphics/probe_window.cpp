@@ -24,8 +24,8 @@ void ProbeWindowTest::TearDown() {
 
 void ProbeWindowTest::open_probe_window(const std::vector<std::string>& argv,
                                         const std::string& open, const std::string& title) {
-  probe_ = std::make_unique<ChildProcess>(argv,
-                                          std::vector<std::string>{"DISPLAY=" + server_.display()});
+  probe_ = std::make_unique<suite_test::ChildProcess>(
+      argv, suite_test::ChildOptions{.env = {"DISPLAY=" + server_.display()}});
   command(open);
   window_ = x_->find_window(title, kTimeout);
   ASSERT_NE(window_, 0u);

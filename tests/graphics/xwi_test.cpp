@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/probe_window.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using x11test::ChildProcess;
+using suite_test::ChildProcess;
 using x11test::X11Driver;
 using x11test::Xvfb;
 
@@ -702,7 +702,7 @@ TEST_F(Xwi, CloserRemovesTheWindow) {
 }
 
 TEST(XwiSetup, NoDisplayEndsWithStatusMinusOne) {
-  ChildProcess probe({kProbe}, {"DISPLAY=:65000"});
+  ChildProcess probe({kProbe}, {.env = {"DISPLAY=:65000"}});
   probe.send("open 0 0 100 100 none");
   EXPECT_EQ(probe.read_all(kTimeout), "Display not opened!\n");
   EXPECT_EQ(probe.wait_exit(kTimeout), 255);
@@ -735,7 +735,7 @@ TEST(XwiSetup, ColoursThatCannotBeAllocated) {
     }
   }
   ASSERT_NE(expected, "") << "every colour found a cell";
-  ChildProcess probe({kProbe}, {"DISPLAY=" + server.display()});
+  ChildProcess probe({kProbe}, {.env = {"DISPLAY=" + server.display()}});
   probe.send("open 0 0 100 100 none");
   std::string out;
   for (auto line = probe.read_line(kTimeout); line && *line != "ok";

@@ -17,7 +17,7 @@ void open_unit(int unit, std::string_view name, rec::OpenStatus status,
   rec::open(unit, name, status, form);
 }
 
-TEST(PlotFiles, EnvelopeFlagsAndSamples) {
+TEST(PlotFileRecords, EnvelopeFlagsAndSamples) {
   suite_test::CurrentWorkDir dir;
   EnvelopeFlagRecord flags;
   flags.IENV = 1;
@@ -53,7 +53,7 @@ TEST(PlotFiles, EnvelopeFlagsAndSamples) {
   EXPECT_EQ(back[1].RAY, 700.0F);
 }
 
-TEST(PlotFiles, ApertureBoxesMarkerAndJaws) {
+TEST(PlotFileRecords, ApertureBoxesMarkerAndJaws) {
   suite_test::CurrentWorkDir dir;
   open_unit(kApertureUnit, kApertureFileName, rec::OpenStatus::kUnknown);
   write_aperture_mode(kApertureUnit, 1);
@@ -80,7 +80,7 @@ TEST(PlotFiles, ApertureBoxesMarkerAndJaws) {
   EXPECT_EQ(jaw.Y, 1000.0F);
 }
 
-TEST(PlotFiles, PlotLabelLines) {
+TEST(PlotFileRecords, PlotLabelLines) {
   suite_test::CurrentWorkDir dir;
   PlotHeader h;
   h.ZMIN = 0.0F;
@@ -127,7 +127,7 @@ TEST(PlotFiles, PlotLabelLines) {
   EXPECT_EQ(label.BASCII, "   2.34560");
 }
 
-TEST(PlotFiles, DriftLabels) {
+TEST(PlotFileRecords, DriftLabels) {
   suite_test::CurrentWorkDir dir;
   open_unit(kDriftLabelUnit, kDriftLabelFileName, rec::OpenStatus::kUnknown);
   write_drift_label_flags(kDriftLabelUnit, {1, -1});

@@ -20,7 +20,7 @@ void open_unit(int unit, std::string_view name, rec::OpenStatus status) {
   rec::open(unit, name, status, rec::Form::kUnformatted);
 }
 
-TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
+TEST(TableFileRecords, BeamlineRecordRepeatsItsUnits) {
   suite_test::CurrentWorkDir dir;
   BeamlineTableRecord r;
   r.TITEL = "*QUAD*";
@@ -48,7 +48,7 @@ TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
   EXPECT_EQ(back.DY, 5.0F);
 }
 
-TEST(TableFiles, MagnetRecordsOfBothForms) {
+TEST(TableFileRecords, MagnetRecordsOfBothForms) {
   suite_test::CurrentWorkDir dir;
   MagnetTableRecord quad;
   quad.TITEL = "*QUAD*";
@@ -87,7 +87,7 @@ TEST(TableFiles, MagnetRecordsOfBothForms) {
   EXPECT_EQ(b.DIM6, "deg");
 }
 
-TEST(TableFiles, BeamRecordsInTheirOrder) {
+TEST(TableFileRecords, BeamRecordsInTheirOrder) {
   suite_test::CurrentWorkDir dir;
   StartBeamRecord start;
   start.Z = 1;
@@ -148,7 +148,7 @@ TEST(TableFiles, BeamRecordsInTheirOrder) {
   EXPECT_EQ(initial_back.SAVE3, 5.0F);
 }
 
-TEST(TableFiles, MarkersFitTableAndShifts) {
+TEST(TableFileRecords, MarkersFitTableAndShifts) {
   suite_test::CurrentWorkDir dir;
   open_unit(kMeasurementMarkerUnit, kMeasurementMarkerFileName, rec::OpenStatus::kUnknown);
   write_measurement_flags(kMeasurementMarkerUnit, {1, 0, 1});

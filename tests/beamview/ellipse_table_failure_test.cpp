@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/graphics/x11_driver.h"
-#include "tests/plotfiles/framed_bytes.h"
+#include "framed_bytes.h"
 #include "viewer_fixture.h"
 #include "work_dir.h"
 

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "element_table_fixture.h"
+#include "framed_bytes.h"
 #include "tests/beamview/beamview_window.h"
-#include "tests/listers_terminal/element_table_fixture.h"
-#include "tests/plotfiles/framed_bytes.h"
 
 namespace beamview_test {
 namespace {
@@ -50,11 +50,11 @@ class Inspector : public BeamviewWindow {
 
   // One element, 0.5 m long with a 50 mm aperture, ending at 1000 m.
   void write_element(std::string_view kind, float B = 4.0f) const {
-    plotfiles::ElementColumns q = listers_test::table_element(kind, "Q1", 1000.0f);
+    plotfiles::ElementColumns q = suite_test::table_element(kind, "Q1", 1000.0f);
     q.LENG = 0.5f;
     q.B = B;
     q.AP = 50.0f;
-    listers_test::write_element_table(dir_, {q});
+    suite_test::write_element_table(dir_, {q});
   }
 
   std::vector<Window> inspect() {
@@ -195,10 +195,10 @@ TEST_F(Inspector, BrokenFilesEndTheProgram) {
   const BrokenFileCase cases[] = {
       {"no FOR015.DAT", [](const auto& d) { std::filesystem::remove(d.file("FOR015.DAT")); }, 134,
        "", "apparent state: unit 15 named FOR015.DAT\n"},
-      {"no element", [](const auto& d) { listers_test::write_element_table(d, {}, {}, 0); }, 1,
+      {"no element", [](const auto& d) { suite_test::write_element_table(d, {}, {}, 0); }, 1,
        " FOR015.DAT lists no element.\n", ""},
       {"more elements than the table holds",
-       [](const auto& d) { listers_test::write_element_table(d, {}, {}, 2001); }, 1,
+       [](const auto& d) { suite_test::write_element_table(d, {}, {}, 2001); }, 1,
        " FOR015.DAT lists more than 2000 elements.\n", ""},
       {"a header too short",
        [](const auto& d) { d.write("FOR015.DAT", framed(std::string(60, ' '))); }, 1,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/listers_tables/fixtures.h"
-#include "tests/plotfiles/framed_bytes.h"
+#include "framed_bytes.h"
 
 namespace listers_test {
 namespace {

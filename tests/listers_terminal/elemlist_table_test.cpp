@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "element_table_fixture.h"
 #include "plotfiles/element_trace_file.h"
-#include "tests/listers_terminal/element_table_fixture.h"
 #include "tests/listers_terminal/lister_dir.h"
 
 namespace listers_test {
 namespace {
+
+using suite_test::table_element;
+using suite_test::write_element_table;
+using suite_test::write_plot_labels;
 
 const std::string kContinue = "<CR> for continue ";
 const std::string kFileQuestion = " ===> Output to file ELEMENT.DAT [Y/N] ? ";

@@ -2,11 +2,15 @@
 
 #include <string>
 
-#include "tests/listers_terminal/element_table_fixture.h"
+#include "element_table_fixture.h"
 #include "tests/listers_terminal/lister_dir.h"
 
 namespace listers_test {
 namespace {
+
+using suite_test::table_element;
+using suite_test::write_element_table;
+using suite_test::write_plot_labels;
 
 const std::string kPrompt = "\n Input or HELP<CR> ";
 const std::string kHead = "     horz:                                    vert:\n";

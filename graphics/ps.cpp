@@ -1,6 +1,8 @@
 #include "graphics/ps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "common/record.h"
@@ -36,6 +38,20 @@ constexpr std::array<std::string_view, 10> kProlog = {
     "19 -23 translate",
 };
 
+// A coordinate as the page can take it: a y fills at most six of its seven
+// columns, so that a blank parts it from the x before it, and an x at most
+// all seven; a farther point is drawn at the edge of that range rather than
+// as asterisks, which would spoil the page.  Not a number stands at 0.
+float within(float value, float low, float high) {
+  return std::isnan(value) ? 0.0f : std::clamp(value, low, high);
+}
+float page_x(float x) {
+  return within(coltag.xfac * x, -999.99f, 9999.99f);
+}
+float page_y(float y) {
+  return within(coltag.yfac * y, -99.99f, 999.99f);
+}
+
 }  // namespace
 
 std::string ps_string(std::string_view text) {
@@ -60,6 +76,7 @@ void inips(std::string_view name, std::string_view header) {
 
 void psopen(std::string_view name) {
   const std::string_view file = rec::text_trimmed(name);
+  if (rec::is_connected(kPsUnit)) rec::close(kPsUnit);  // a page left open is not continued
   inips(file, "%!PS-Adobe-3.0");
   rec::open(kPsUnit, file, rec::OpenStatus::kUnknown, rec::Form::kFormatted, rec::Access::kAppend);
   for (std::string_view line : kProlog) rec::message_to(kPsUnit, line);
@@ -72,15 +89,15 @@ void pscls() {
 }
 
 void psmov(float x, float y) {
-  rec::write(kPsUnit, "(F7.2,F7.2,' m')", coltag.xfac * x, coltag.yfac * y);
+  rec::write(kPsUnit, "(F7.2,F7.2,' m')", page_x(x), page_y(y));
 }
 
 void psdrw(float x, float y) {
-  rec::write(kPsUnit, "(F7.2,F7.2,' d')", coltag.xfac * x, coltag.yfac * y);
+  rec::write(kPsUnit, "(F7.2,F7.2,' d')", page_x(x), page_y(y));
 }
 
 void pstext(float x, float y, std::string_view text) {
-  rec::write(kPsUnit, "(F7.2,F7.2,' m (',A,') s st')", coltag.xfac * x, coltag.yfac * y,
+  rec::write(kPsUnit, "(F7.2,F7.2,' m (',A,') s st')", page_x(x), page_y(y),
              std::string_view(ps_string(text)));
 }
 
@@ -92,10 +109,11 @@ void pslinw(float width) {
   rec::write(kPsUnit, "(' st',F5.2,' w st')", width);
 }
 
-void setcol(int icol) {
-  if (coltag.colour == 0 || icol < 0 || icol >= static_cast<int>(kColours.size())) return;
+bool setcol(int icol) {
+  if (coltag.colour == 0 || icol < 0 || icol >= static_cast<int>(kColours.size())) return false;
   const Rgb& c = kColours[static_cast<std::size_t>(icol)];
   rec::write(kPsUnit, "(' st',3F4.1,' c st')", c.red, c.green, c.blue);
+  return true;
 }
 
 void psflush() {

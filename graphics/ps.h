@@ -13,7 +13,8 @@ namespace ps {
 
 constexpr int kPsUnit = 25;
 
-// Creates the file anew and writes its opening lines.
+// Creates the file anew and writes its opening lines; a page still open is
+// closed first.
 void psopen(std::string_view name);
 // Strokes, ends the page and closes the file.
 void pscls();
@@ -24,8 +25,8 @@ void pstext(float x, float y, std::string_view text);
 void pstxts(float size);
 void pslinw(float width);
 // Colour 0 to 7 of the PostScript table; nothing on a black page or for
-// another index.
-void setcol(int icol);
+// another index.  True when a colour record was written.
+bool setcol(int icol);
 void psflush();
 
 // Creates (or empties) the file and writes its first line.

@@ -4,7 +4,7 @@
 
 #include "common/record.h"
 #include "listers/elemlist/type1.h"
-#include "plotfiles/element_table_file.h"
+#include "plotfiles/element_table.h"
 #include "plotfiles/plot_label_file.h"
 
 namespace elemlist {
@@ -25,17 +25,14 @@ bool read_rows(ElementTable& table) {
                 rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
     return false;
   }
-  plotfiles::TableHeaderRecord header;
-  if (plotfiles::read_table_header_prefix(unit, rec::kErrAlt, header) != 0) return false;
-  if (header.INDMAX < 1 || header.INDMAX > plotfiles::kMaxElements) return false;
-  std::vector<plotfiles::ElementColumns> elements;
-  plotfiles::read_element_columns(unit, rec::kNoAlt, header.INDMAX, elements);
-
-  table.units.dim1 = header.DIM1 == "M " ? "m " : header.DIM1.view();
-  table.units.dim2 = header.DIM2 == "MM" ? "mm" : header.DIM2 == "CM" ? "cm" : header.DIM2.view();
+  plotfiles::ElementTable stored;
+  if (!plotfiles::read_element_table(unit, plotfiles::HeaderPart::kPrefix, stored)) return false;
+  const plotfiles::TableHeaderRecord& header = stored.header;
+  table.units.dim1 = plotfiles::shown_length_unit(header.DIM1);
+  table.units.dim2 = plotfiles::shown_transverse_unit(header.DIM2);
   table.units.dim4 = header.DIM4;
   table.units.dim5 = header.DIM5;
-  for (const plotfiles::ElementColumns& e : elements) {
+  for (const plotfiles::ElementColumns& e : stored.elements) {
     table.rows.push_back({e.TITEL, e.LABEL, e.LENG, e.AP, e.B, e.XN, e.ANG});
   }
   table.rows.push_back({"*LENGTH*  ", "", 0, 0, 0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sigmaview {
 namespace {
@@ -23,18 +24,16 @@ float limited(float value) {
 SigmaTable read_sigma_table() {
   constexpr int unit = plotfiles::kElementTableUnit;
   rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted);
-  plotfiles::TableHeaderRecord header;
-  if (plotfiles::read_table_header_prefix(unit, rec::kErrAlt, header) != 0) run_first();
-  if (header.INDMAX < 1 || header.INDMAX > plotfiles::kMaxElements) run_first();
-
-  SigmaTable table;
-  table.INDMAX = header.INDMAX;
-  plotfiles::read_element_columns(unit, rec::kNoAlt, header.INDMAX, table.slots);
-  table.slots.resize(plotfiles::kMaxElements);
+  plotfiles::ElementTable stored;
+  if (!plotfiles::read_element_table(unit, plotfiles::HeaderPart::kPrefix, stored)) run_first();
   rec::close(unit);
 
-  table.DIM1 = header.DIM1 == "M " ? "m " : header.DIM1.view();
-  table.DIM2 = header.DIM2 == "MM" ? "mm" : header.DIM2 == "CM" ? "cm" : header.DIM2.view();
+  SigmaTable table;
+  table.INDMAX = stored.header.INDMAX;
+  table.slots = std::move(stored.elements);
+  table.slots.resize(plotfiles::kMaxElements);
+  table.DIM1 = plotfiles::shown_length_unit(stored.header.DIM1);
+  table.DIM2 = plotfiles::shown_transverse_unit(stored.header.DIM2);
   return table;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/record.h"
-#include "plotfiles/element_table_file.h"
+#include "plotfiles/element_table.h"
 
 namespace sigmaview {
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+
+#include "common/formatted.h"
 
 namespace {
 
@@ -72,6 +76,26 @@ TEST(RealOutput, LongFieldsKeepEveryDigit) {
   EXPECT_EQ(out, "    0.5" + std::string(69, '0') + "E+00");
 }
 
+// The same rules through a layout on an in-memory record, as callers use them.
+TEST(RealOutput, ThroughALayout) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* layout;
+    double value;
+    const char* expected;
+  } cases[] = {
+      {"(F8.2)", inf, "********"},          {"(F8.2)", -inf, "********"},
+      {"(F8.2)", std::nan(""), "********"}, {"(E12.5)", 1e98, " 0.10000E+99"},
+      {"(E12.5)", -1e-100, "-0.10000E-99"}, {"(E12.5)", 1e99, " 0.10000+100"},
+  };
+  for (const auto& c : cases) {
+    rec::Text<12> field;
+    rec::write(field, c.layout, c.value);
+    EXPECT_EQ(field.view().substr(0, std::string_view(c.expected).size()), c.expected)
+        << c.layout << " of " << c.value;
+  }
+}
+
 TEST(IntegerAndTextOutput, FollowTheFieldRules) {
   struct Case {
     int value;
@@ -135,6 +159,16 @@ TEST(NumberInput, IgnoresBlanksAndStopsAtCommas) {
     float value = 0;
     EXPECT_EQ(rec::get_f(bad, pos, 10, 0, value), 115) << bad;
   }
+}
+
+TEST(NumberInput, AnExponentSignNeedsDigitsAfterIt) {
+  for (const char* bad : {"1.5E+", "1.5+", "1.5D-", "1.5E+ ,2"}) {
+    float value = 7.0F;
+    EXPECT_EQ(rec::read(bad, "(F10.0)", rec::kErrAlt, value), rec::kErrBadChar) << bad;
+  }
+  float value = 0.0F;
+  EXPECT_EQ(rec::read("1.5E+1", "(F10.0)", rec::kErrAlt, value), 0);
+  EXPECT_FLOAT_EQ(value, 15.0F);
 }
 
 TEST(NumberInput, ReadsIntegers) {

@@ -87,6 +87,39 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
   rec::close(33);
 }
 
+TEST(FramedRecords, AFailedItemLeavesTheLaterItemsAlone) {
+  suite_test::CurrentWorkDir dir;
+  dir.write("r.dat", record_of(bytes({0, 0, 0, 1, 0, 0, 0, 2})));
+  open_binary(32, "r.dat", OpenStatus::kOld);
+  std::int32_t first = 0;
+  rec::Text<8> text("before");
+  std::int32_t last = 77;
+  EXPECT_EQ(rec::read_record(32, rec::kErrAlt, first, text, last), rec::kErrOffEnd);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(text, "before");
+  EXPECT_EQ(last, 77);
+  rec::close(32);
+}
+
+TEST(FramedRecords, AReadOfTheOtherFormReturnsItsStatus) {
+  suite_test::CurrentWorkDir dir;
+  dir.write("t.txt", "    12\n");
+  dir.write("b.dat", record_of(bytes({0, 0, 0, 12})));
+  ASSERT_EQ(rec::open(33, "t.txt", OpenStatus::kOld), 0);
+  open_binary(34, "b.dat", OpenStatus::kOld);
+  std::int32_t value = 0;
+  EXPECT_EQ(rec::read_record(33, rec::kErrAlt, value), rec::kErrUnformattedIo);
+  EXPECT_EQ(rec::read(34, "(I6)", rec::kErrAlt, value), rec::kErrFormattedIo);
+  EXPECT_EQ(value, 0);
+  // Both units are as they were.
+  EXPECT_EQ(rec::read(33, "(I6)", rec::kErrAlt, value), 0);
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(rec::read_record(34, rec::kErrAlt, value), 0);
+  EXPECT_EQ(value, 12);
+  rec::close(33);
+  rec::close(34);
+}
+
 TEST(FramedRecords, BackspaceReturnsToThePreviousRecord) {
   suite_test::CurrentWorkDir dir;
   open_binary(34, "b.dat");

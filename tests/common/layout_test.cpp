@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "common/formatted.h"
+#include "common/units.h"
+#include "work_dir.h"
 
 namespace {
 
@@ -38,6 +43,56 @@ TEST(Layout, EveryLayoutShapeOfTheSuiteParses) {
   }
   for (const char* bad : {"(I)", "(F8)", "(A10", "A10", "(F8.3,Q)", "('open)"}) {
     EXPECT_FALSE(rec::parse_layout(bad).valid) << bad;
+  }
+}
+
+using Item = std::variant<std::int32_t, double, std::string_view>;
+
+struct ParseCase {
+  std::string layout;
+  std::vector<Item> items;
+  std::optional<std::string> written;  // none: "error in format"
+};
+
+// Layout text to what a unit receives, or the status of a bad layout.
+TEST(Layout, ParsesTheNotationAndRejectsTheRest) {
+  const std::string letters[] = {"a", "b", "c", "d", "e", "f"};
+  std::vector<Item> six(std::begin(letters), std::end(letters));
+  const ParseCase cases[] = {
+      {"('a',X,'b')", {}, "a b\n"},  // a bare X moves one column
+      {"(a1,i2,f4.1,2hz )", {"x", 5, 1.5}, "x 5 1.5z \n"},
+      {"(F1 0.3,1 0X,'a')", {1.5}, "     1.500          a\n"},
+      {"(20000X,A1)", {"x"}, std::string(20000, ' ') + "x\n"},
+      {"(100000X,'a')", {}, std::string(100000, ' ') + "a\n"},
+      {"(100001X,'a')", {}, std::nullopt},
+      {"(0H)", {}, std::nullopt},
+      {"(2'ab')", {}, std::nullopt},
+      {"(2/)", {}, std::nullopt},
+      {"(0I2)", {}, std::nullopt},
+      {"(I0)", {}, std::nullopt},
+      {"(F8.)", {1.5}, std::nullopt},
+      {"(0('a'))", {}, std::nullopt},
+      // Reversion restarts at the last group that opens directly inside the
+      // outer parentheses, with its repeat count.
+      {"(A1,(A1,(A1)))", six, "abc\nde\nf\n"},
+      {"(A1,2(A1))", {six.begin(), six.end() - 1}, "abc\nde\n"},
+  };
+  suite_test::WorkDir dir;
+  constexpr int kUnit = 40;
+  for (const ParseCase& c : cases) {
+    SCOPED_TRACE(c.layout.substr(0, 20));
+    const int status = rec::read("", c.layout, rec::kErrEndAlt);
+    if (!c.written) {
+      EXPECT_EQ(status, rec::kErrFormat);
+      continue;
+    }
+    ASSERT_NE(status, rec::kErrFormat);  // a bad layout would end the test at the write
+    ASSERT_EQ(rec::open(kUnit, dir.file("out.txt"), rec::OpenStatus::kUnknown), 0);
+    rec::FormattedWriter writer(kUnit, c.layout);
+    for (const Item& item : c.items) std::visit([&](auto value) { writer.put(value); }, item);
+    writer.finish();
+    rec::close(kUnit);
+    EXPECT_EQ(dir.read("out.txt"), *c.written);
   }
 }
 

@@ -115,12 +115,44 @@ TEST(ProgramEnd, FatalAbortReachesAnAbortHandlerInstalledAfterStart) {
   EXPECT_EQ(run.exit_status, 7);
 }
 
+// A layout of every item kind whose compiled size is `size` (at least 16):
+// outer parentheses 2, literal, nX, / and $ 1 each, a group 3, a field 2.
+std::string layout_of_size(int size) {
+  std::string layout = "(1X,'a',/,2('b',I2,A1),3Hxyz,$";
+  for (size -= 15; size >= 2; size -= 2) layout += ",F5.1";
+  if (size == 1) layout += ",'c'";
+  return layout + ")";
+}
+
+// 99 nested groups around `literals` literal items.
+std::string nested_groups(int literals) {
+  std::string inner = "'a'";
+  for (int i = 1; i < literals; ++i) inner += ",'a'";
+  return "(" + std::string(99, '(') + inner + std::string(100, ')');
+}
+
 TEST(ProgramEnd, RefusesALayoutOverTheSizeLimit) {
   suite_test::WorkDir dir;
-  const auto run = probe(dir, {"too-complicated"});
-  EXPECT_EQ(run.err.substr(0, 26), "format too complicated:\n(I");
-  EXPECT_EQ(run.signal, SIGABRT);
-  EXPECT_EQ(run.out, "");
+  const struct {
+    std::string layout;
+    const char* out;  // null: over the limit
+  } cases[] = {
+      {layout_of_size(300), " a\nb\n"},
+      {layout_of_size(301), nullptr},
+      {nested_groups(1), "a\n"},
+      {nested_groups(2), nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto run = probe(dir, {"layout", c.layout});
+    if (c.out != nullptr) {
+      EXPECT_EQ(run.out, c.out) << c.layout;
+      EXPECT_EQ(run.exit_status, 0) << c.layout;
+    } else {
+      EXPECT_EQ(run.err, "format too complicated:\n" + c.layout + "\n");
+      EXPECT_EQ(run.signal, SIGABRT) << c.layout;
+      EXPECT_EQ(run.out, "") << c.layout;
+    }
+  }
 }
 
 TEST(ProgramEnd, CutsAWrittenFileHoweverTheProgramEnds) {

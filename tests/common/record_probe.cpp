@@ -85,12 +85,7 @@ int main(int argc, char** argv) {
     rec::Text<8> text;
     rec::write(text, "(I4,F8.Q)", 1);
   }
-  if (what == "too-complicated") {
-    std::string layout = "(";
-    for (int i = 0; i < 151; ++i) layout += "I2,";
-    layout.back() = ')';
-    rec::write(6, layout, 1);
-  }
+  if (what == "layout") rec::write(6, argv[2]);
   if (what == "ignored-signals") {
     std::raise(SIGINT);
     std::raise(SIGQUIT);

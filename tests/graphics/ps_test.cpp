@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,26 +180,89 @@ TEST_F(PsWriter, NameIsTakenWithoutTrailingBlanks) {
 }
 
 TEST_F(PsWriter, PenWritesTheSameRecords) {
-  ps::coltag.xfac = 1.0f;
-  ps::coltag.yfac = 1.0f;
-  ps::psopen("KELVA.PS");
-  graphics::PsPen pen;
-  pen.text_size(2, 9.0f);
-  pen.colour(3, 6);
-  pen.line_width(2, 0.5f);
-  pen.move(1.0f, 2.0f);
-  pen.draw(3.0f, 4.0f);
-  pen.text(5.0f, 6.0f, "(x)");
-  ps::pscls();
+  {
+    graphics::PsPen pen("KELVA.PS", {1, 1.0f, 1.0f, 85.0f, 40.0f, 10.0f});
+    pen.text_size(9.0f);
+    pen.colour(6);
+    pen.move(1.0f, 2.0f);
+    pen.draw(3.0f, 4.0f);
+    pen.text(5.0f, 6.0f, "(x)");
+    pen.flush();
+  }  // the page ends with the pen
   EXPECT_EQ(contents("KELVA.PS"), joined(page({
                                       " /Courier findfont  9.0 scalefont setfont",
                                       " st 0.0 0.0 1.0 c st",
-                                      " st 0.50 w st",
                                       "   1.00   2.00 m",
                                       "   3.00   4.00 d",
                                       "   5.00   6.00 m (\\(x\\)) s st",
+                                      " st",
                                   })));
   expect_renders("KELVA.PS");
+}
+
+// A stroke leaves no current point: a draw right after a width, a colour,
+// a text or a flush first moves back to where the pen stood.
+TEST_F(PsWriter, PenMovesBeforeADrawAfterAStroke) {
+  graphics::PsPen pen("KELVA.PS", {1, 1.0f, 1.0f, 85.0f, 40.0f, 10.0f});
+  pen.text_size(10.0f);
+  pen.move(1.0f, 1.0f);
+  pen.line_width(0.45f);
+  pen.draw(2.0f, 2.0f);
+  pen.colour(2);
+  pen.draw(3.0f, 3.0f);
+  pen.colour(9);  // writes nothing, strokes nothing
+  pen.draw(4.0f, 4.0f);
+  pen.text(0.0f, 0.0f, "T");
+  pen.draw(5.0f, 5.0f);
+  pen.flush();
+  pen.draw(6.0f, 6.0f);
+  pen.close();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({
+                                      " /Courier findfont 10.0 scalefont setfont",
+                                      "   1.00   1.00 m",
+                                      " st 0.45 w st",
+                                      "   1.00   1.00 m",
+                                      "   2.00   2.00 d",
+                                      " st 1.0 0.0 0.0 c st",
+                                      "   2.00   2.00 m",
+                                      "   3.00   3.00 d",
+                                      "   4.00   4.00 d",
+                                      "   0.00   0.00 m (T) s st",
+                                      "   4.00   4.00 m",
+                                      "   5.00   5.00 d",
+                                      " st",
+                                      "   5.00   5.00 m",
+                                      "   6.00   6.00 d",
+                                  })));
+  expect_renders("KELVA.PS");
+}
+
+// A point beyond what a field can hold is drawn at the edge of the range:
+// a y keeps the blank that parts it from its x, and no field is asterisks.
+TEST_F(PsWriter, CoordinatesStayInsideTheirFields) {
+  ps::coltag.xfac = 1.0f;
+  ps::coltag.yfac = 1.0f;
+  ps::psopen("KELVA.PS");
+  ps::psmov(5.0f, -100.0f);
+  ps::psdrw(12000.0f, 1000.0f);
+  ps::psdrw(-1000.0f, std::nanf(""));
+  ps::pstext(std::numeric_limits<float>::infinity(), 5.0f, "x");
+  ps::pscls();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({
+                                      "   5.00 -99.99 m",
+                                      "9999.99 999.99 d",
+                                      "-999.99   0.00 d",
+                                      "9999.99   5.00 m (x) s st",
+                                  })));
+  expect_renders("KELVA.PS");
+}
+
+TEST_F(PsWriter, OpenWhileAPageIsOpenStartsANewFile) {
+  ps::psopen("KELVA.PS");
+  ps::psmov(1.0f, 1.0f);
+  ps::psopen("KELVA.PS");
+  ps::pscls();
+  EXPECT_EQ(contents("KELVA.PS"), joined(page({})));
 }
 
 }  // namespace

@@ -101,13 +101,13 @@ void prompt(std::istringstream& args, const std::string& rest) {
 }
 
 void figure(float xscale, float yscale) {
-  graphics::WindowPen pen(xscale, yscale);
-  pen.colour(2, 2);
-  pen.move(10.0f, 10.0f);
-  pen.draw(100.0f, 10.0f);
-  pen.text_size(1, 10.0f);
-  pen.colour(7, 7);
-  pen.text(10.0f, 50.0f, "Pen");
+  graphics::WindowPen pen;
+  pen.colour(2);
+  pen.move(10.0f * xscale, 10.0f * yscale);
+  pen.draw(100.0f * xscale, 10.0f * yscale);
+  pen.text_size(1.0f);
+  pen.colour(7);
+  pen.text(10.0f * xscale, 50.0f * yscale, "Pen");
   pen.move(0.0f, 0.0f);
 }
 

@@ -289,7 +289,7 @@ TEST_F(Xwi, TextInEachFontGrowsWithTheFont) {
   EXPECT_EQ(ink_height(740, 200), ink_height(740, 300)) << "not the font given back";
 }
 
-TEST_F(Xwi, WindowPenScalesPlotUnits) {
+TEST_F(Xwi, WindowPenDrawsInWindowPixels) {
   start();
   command("pen 2 2");
   EXPECT_EQ(at(100, 20), kRed);

@@ -362,7 +362,7 @@ TEST(Fitedit, LoadFailuresStopAndLeaveTheFile) {
        " No SENTINEL card found\n"},
       {"one sentinel", lines({"/T/", "  1. 1.0 ;", "SENTINEL", " -1"}),
        " Only one SENTINEL card found.\n"},
-      {"1001 lines", std::string(1000, '\n') + "SENTINEL\nSENTINEL\n",
+      {"1001 lines", std::string(999, '\n') + "SENTINEL\nSENTINEL\n",
        " Input_file holds more than 1000 lines.\n"},
   };
   for (const auto& c : cases) {

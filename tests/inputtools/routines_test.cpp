@@ -1,10 +1,13 @@
-// The small routines of the input-file tools, by tables of cases.
+// The small routines of the input-file tools and the card store, by tables of cases.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "inputtools/card.h"
+#include "inputtools/card_store.h"
 #include "inputtools/fitedit/str3int.h"
 #include "inputtools/label_card.h"
 #include "inputtools/revline/card_edits.h"
@@ -114,6 +117,104 @@ TEST(Chsign, RemovingKeepsColumn80) {
   inputtools::Card card(" 7. -1" + std::string(73, ' ') + "Z");
   revline::chsign(card, 1);
   EXPECT_EQ(std::string(card.view()), " 7. 1" + std::string(73, ' ') + "ZZ");
+}
+
+using inputtools::Card;
+using inputtools::CardStore;
+
+// A card store of whole sequences, with the pointers the load gives them.
+CardStore store_of(const std::vector<std::vector<std::string>>& sequences) {
+  CardStore store;
+  for (const auto& sequence : sequences) {
+    store.first.push_back(static_cast<int>(store.line.size()) + 1);
+    for (const std::string& line : sequence) store.line.emplace_back(line);
+    store.end.push_back(static_cast<int>(store.line.size()));
+  }
+  return store;
+}
+
+// The lines without their trailing blanks, each followed by "|".
+std::string lines_of(const CardStore& store) {
+  std::string text;
+  for (const Card& card : store.line) text += std::string(card.trimmed()) + "|";
+  return text;
+}
+
+TEST(CardStore, EditsMoveTheSequencesAfterThem) {
+  const Card added[] = {Card(" -1"), Card("SENTINEL")};
+  const struct {
+    const char* edit;
+    std::function<void(CardStore&)> apply;
+    std::vector<int> first, end;
+    const char* lines;
+  } cases[] = {
+      {"two lines into sequence 2",
+       [&](CardStore& s) { insert_lines(s, 2, 5, added); },
+       {1, 4, 9, 11},
+       {3, 8, 10, 11},
+       "/T/|1.|SENTINEL|/F/| -1| -1|SENTINEL|SENTINEL| -9|SENTINEL|SENTINEL|"},
+      {"a line of sequence 2 erased",
+       [](CardStore& s) { erase_line(s, 2, 5); },
+       {1, 4, 6, 8},
+       {3, 5, 7, 8},
+       "/T/|1.|SENTINEL|/F/|SENTINEL| -9|SENTINEL|SENTINEL|"},
+      {"sequence 2 erased",
+       [](CardStore& s) { erase_sequence(s, 2); },
+       {1, 4, 6},
+       {3, 5, 6},
+       "/T/|1.|SENTINEL| -9|SENTINEL|SENTINEL|"},
+      {"a sequence after sequence 2",
+       [&](CardStore& s) { EXPECT_TRUE(insert_sequence(s, 2, added)); },
+       {1, 4, 7, 9, 11},
+       {3, 6, 8, 10, 11},
+       "/T/|1.|SENTINEL|/F/| -1|SENTINEL| -1|SENTINEL| -9|SENTINEL|SENTINEL|"},
+      {"a marker line in front of sequence 3",
+       [](CardStore& s) { EXPECT_EQ(place_marker(s, 3), inputtools::MarkerPlace::kInsertedLine); },
+       {1, 4, 7, 10},
+       {3, 6, 9, 10},
+       "/T/|1.|SENTINEL|/F/| -1|SENTINEL| /*PLOT*/| -9|SENTINEL|SENTINEL|"},
+  };
+  for (const auto& c : cases) {
+    CardStore store = store_of(
+        {{"/T/", "1.", "SENTINEL"}, {"/F/", " -1", "SENTINEL"}, {" -9", "SENTINEL"}, {"SENTINEL"}});
+    c.apply(store);
+    EXPECT_EQ(store.first, c.first) << c.edit;
+    EXPECT_EQ(store.end, c.end) << c.edit;
+    EXPECT_EQ(lines_of(store), c.lines) << c.edit;
+  }
+}
+
+TEST(CardStore, TheSequenceTableHoldsTwentySequences) {
+  const Card added[] = {Card(" -1"), Card("SENTINEL")};
+  for (int sequences : {19, 20}) {
+    std::vector<std::vector<std::string>> deck{{"/T/", "SENTINEL"}};
+    for (int i = 2; i < sequences; ++i) deck.push_back({" -1", "SENTINEL"});
+    deck.push_back({"SENTINEL"});
+    CardStore store = store_of(deck);
+    const bool fits = sequences < inputtools::kMaxSequences;
+    EXPECT_EQ(insert_sequence(store, 1, added), fits) << sequences;
+    EXPECT_EQ(store.nseq(), fits ? sequences + 1 : sequences) << sequences;
+    EXPECT_EQ(store.lines_in_use(), 2 * sequences - 1 + (fits ? 2 : 0)) << sequences;
+  }
+}
+
+TEST(CardStore, RemovesTheFirstMarkerOnly) {
+  const std::string full = "/*PLOT*" + std::string(72, 'T') + "Z";
+  const struct {
+    std::string basic_title, fit_title;
+    std::string basic_after, fit_after;
+  } cases[] = {
+      {full, "/F/", "/" + std::string(72, 'T') + "Z", "/F/"},  // the last six columns become blank
+      {"/*PLOT*A/", "/*PLOT*B/", "/A/", "/*PLOT*B/"},
+      {"/A/       *PLOT*", "/*PLOT*B/", "/A/       *PLOT*", "/B/"},  // column 11 is no marker
+  };
+  for (const auto& c : cases) {
+    CardStore store =
+        store_of({{c.basic_title, "SENTINEL"}, {c.fit_title, " -1", "SENTINEL"}, {"SENTINEL"}});
+    remove_marker(store);
+    EXPECT_EQ(store.at(1), Card(c.basic_after)) << c.basic_title;
+    EXPECT_EQ(store.at(3), Card(c.fit_after)) << c.basic_title;
+  }
 }
 
 }  // namespace

@@ -49,21 +49,39 @@ std::vector<plotfiles::ShiftTableRecord> shifts(int n) {
   return list;
 }
 
+// Solenoids and sextupoles, alternately: rows of the QUADS table that add
+// nothing to the DAC list.
+std::vector<plotfiles::MagnetTableRecord> solenoids_and_sextupoles(int n) {
+  std::vector<plotfiles::MagnetTableRecord> list;
+  for (int i = 0; i < n; ++i) {
+    list.push_back(magnet(i % 2 == 0 ? "*SOLO*    " : "*SEXT*    ", "S", 0.2F, 40.0F, 0.5F));
+  }
+  return list;
+}
+
 TEST_F(TablesTest, PagingPromptsAfterEveryNineteenCountedRows) {
+  dir_.write("QUADS.CAL", "");
   struct Case {
-    int bends;
+    std::vector<plotfiles::MagnetTableRecord> magnets;
     int shifts;
     const char* input;
     const char* prompts;
   } cases[] = {
-      {18, 0, "b\n", "0"}, {19, 0, "b\n\n", "1"}, {38, 0, "b\n\n\n", "2"},
-      {0, 17, "s\n", "0"}, {0, 18, "s\n\n", "1"},  // the SHIFTS count starts at 1
+      {bends(18), 0, "b\n", "0"},
+      {bends(19), 0, "b\n\n", "1"},
+      {bends(38), 0, "b\n\n\n", "2"},
+      {{}, 17, "s\n", "0"},
+      {{}, 18, "s\n\n", "1"},  // the SHIFTS count starts at 1
+      {solenoids_and_sextupoles(18), 0, "q\n", "0"},
+      {solenoids_and_sextupoles(19), 0, "q\n\n", "1"},
+      {solenoids_and_sextupoles(40), 0, "q\n\n\n", "2"},
   };
   for (const Case& c : cases) {
-    write_magnets(dir_, bends(c.bends));
+    write_magnets(dir_, c.magnets);
     write_shifts(dir_, shifts(c.shifts));
     const suite_test::ProgramRun r = tablist(c.input);
-    EXPECT_EQ(count_of(r.out, continue_prompt()), c.prompts) << c.input << c.bends << c.shifts;
+    EXPECT_EQ(count_of(r.out, continue_prompt()), c.prompts)
+        << c.input << c.magnets.size() << " " << c.shifts;
     // A prompt comes only after the last row when the count ends on it.
     EXPECT_EQ(r.out.substr(r.out.size() - keyword_field().size() - exit_record().size()),
               keyword_field() + exit_record());
@@ -237,17 +255,57 @@ TEST_F(TablesTest, MissingCalibrationFileIsFatalAndOverflowStops) {
   EXPECT_EQ(r.status(), 0);
 }
 
-TEST_F(TablesTest, DacListHoldsAHundredRowsAndSaysWhenFull) {
-  std::vector<plotfiles::MagnetTableRecord> quads;
-  for (int i = 0; i < 101; ++i) {
-    quads.push_back(magnet("*QUAD*    ", std::to_string(i), 0.3F, 25.0F, 0.001F * i));
-  }
-  write_magnets(dir_, quads);
+TEST_F(TablesTest, QuadrupolesDifferingInOneValueGetRowsOfTheirOwn) {
   dir_.write("QUADS.CAL", "");
-  const suite_test::ProgramRun r = tablist("qd\n" + std::string(5, '\n'));
-  EXPECT_NE(r.out.find(" DAC list full: only the first 100 rows are listed.\n"), std::string::npos);
-  EXPECT_NE(r.out.find("     99       99 G\n"), std::string::npos);
-  EXPECT_EQ(r.out.find("     100 "), std::string::npos);
+  const plotfiles::MagnetTableRecord q1 = magnet("*QUAD*    ", "Q1", 0.3F, 25.0F, 1.0F);
+  const std::string q1_row = "     Q1     1000 G\n";
+  const struct {
+    const char* differs;
+    plotfiles::MagnetTableRecord next;
+    std::string row;
+  } cases[] = {
+      {"aperture", magnet("*QUAD*    ", "Q1", 0.3F, 30.0F, 1.0F), q1_row},
+      {"DAC value", magnet("*QUAD*    ", "Q1", 0.3F, 25.0F, 1.001F), "     Q1     1001 G\n"},
+      {"label", magnet("*QUAD*    ", "Q2", 0.3F, 25.0F, 1.0F), "     Q2     1000 G\n"},
+      {"length", magnet("*QUAD*    ", "Q1", 0.4F, 25.0F, 1.0F), q1_row},
+  };
+  for (const auto& c : cases) {
+    write_magnets(dir_, {q1, c.next});
+    EXPECT_EQ(tablist("qd\n").out, screen_start() + " " + esc("[0J") + "     QUAD-DAC\n\n" +
+                                       q1_row + c.row + title_row(kTitle) + keyword_prompt() +
+                                       keyword_field() + exit_record())
+        << c.differs;
+  }
+}
+
+// Quadrupole i has the label i and the DAC value i.
+plotfiles::MagnetTableRecord numbered_quad(int i) {
+  return magnet("*QUAD*    ", std::to_string(i), 0.3F, 25.0F, 0.001F * static_cast<float>(i));
+}
+
+TEST_F(TablesTest, DacListHoldsAHundredRowsAndSaysWhenFull) {
+  dir_.write("QUADS.CAL", "");
+  const struct {
+    std::vector<int> after_hundred;  // quadrupoles after 0 to 99
+    bool full;
+  } cases[] = {
+      {{99}, false},  // a slice of the hundredth fits
+      {{100}, true},
+      {{100, 100}, true},
+      {{100, 99}, true},  // like the last listed row, after one was lost
+  };
+  for (const auto& c : cases) {
+    std::vector<plotfiles::MagnetTableRecord> quads;
+    for (int i = 0; i < 100; ++i) quads.push_back(numbered_quad(i));
+    for (int i : c.after_hundred) quads.push_back(numbered_quad(i));
+    write_magnets(dir_, quads);
+    const suite_test::ProgramRun r = tablist("qd\n" + std::string(5, '\n'));
+    const std::string message = " DAC list full: only the first 100 rows are listed.\n";
+    EXPECT_EQ(r.out.find(message) != std::string::npos, c.full) << c.after_hundred.size();
+    EXPECT_EQ(count_of(r.out, " G\n"), "100");
+    EXPECT_NE(r.out.find("     99       99 G\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("     100 "), std::string::npos);
+  }
 }
 
 TEST_F(TablesTest, FitsWithStepsConstraintsAndVariedLabels) {

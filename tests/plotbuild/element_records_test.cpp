@@ -111,7 +111,8 @@ TEST_F(Dispatch, RollsTurnBendAperturesAround) {
     std::vector<float> rolls;
     float AP;
   };
-  const Case cases[] = {{{45, 45}, -10}, {{180}, 10}, {{-270}, 10}, {{-90}, -10}, {{270}, -10}};
+  const Case cases[] = {{{45, 45}, -10}, {{180}, 10},    {{-270}, 10},    {{-90}, -10},
+                        {{270}, -10},    {{89.7F}, -10}, {{-89.7F}, -10}, {{89.4F}, 10}};
   for (const Case& c : cases) {
     state = DispatchState{};
     run = std::make_unique<BuildRun>();
@@ -219,6 +220,41 @@ TEST_F(Dispatch, BeamValuesAndStartValues) {
   EXPECT_EQ(run->P, 0.75F);
 }
 
+// The start values are row 1 as it stands when the first beam arrives, and
+// as beam values fill it while no second beam has come.
+TEST_F(Dispatch, StartValuesAreRowOneUntilASecondBeam) {
+  // A record of type TYP at z with XMAX x, PXMAX 10x and R12X -x.
+  auto beam_words = [](std::int32_t TYP, float z, float x) {
+    TraceElementRecord r = record(TYP, "", {1.0F}, z);
+    r.SIG[6] = x;
+    r.SIG[7] = 10.0F * x;
+    r.SIG[12] = -x;
+    return r;
+  };
+  const struct {
+    const char* line;
+    std::vector<TraceElementRecord> records;
+    float x;
+  } cases[] = {
+      {"drift, beam", {beam_words(3, 1, 1), beam_words(1, 2, 2)}, 1},
+      {"beam, drift, values", {beam_words(1, 1, 2), beam_words(3, 2, 3), beam_words(12, 0, 4)}, 2},
+      {"drift, values", {beam_words(3, 1, 1), beam_words(12, 0, 7)}, 7},
+      // A matrix fill changes row 1 without new start values; a second
+      // beam takes none either.
+      {"beam, matrix fill, beam",
+       {beam_words(1, 1, 2), beam_words(14, 0, 8), beam_words(1, 2, 5)},
+       2},
+  };
+  for (const auto& c : cases) {
+    state = DispatchState{};
+    run = std::make_unique<BuildRun>();
+    for (const TraceElementRecord& r : c.records) feed(r);
+    EXPECT_EQ(run->SAVE1, c.x) << c.line;
+    EXPECT_EQ(run->SAVE2, 10.0F * c.x) << c.line;
+    EXPECT_EQ(run->SAVE3, -c.x) << c.line;
+  }
+}
+
 TEST_F(Dispatch, MatrixRowsOnlyWithTheirOwnZ) {
   feed(14, {}, 2.5F);
   EXPECT_EQ(t().LENG[0], 2.5F);
@@ -281,6 +317,11 @@ TEST_F(Dispatch, FitTablesRefuseWhatTheyCannotHold) {
   EXPECT_EQ(run->fits.ICH, 50);  // later steps are not recorded
   EXPECT_EQ(run->fits.JMAX, 700);
 
+  run = std::make_unique<BuildRun>();
+  run->fits.JMAX = 1986;
+  EXPECT_EQ(feed(fit(1.0F, fourteen)), RecordOutcome::kDone);
+  EXPECT_EQ(run->fits.JMAX, 2000);
+  EXPECT_TRUE(run->fits.LABVS[1999] == "V");
   run = std::make_unique<BuildRun>();
   run->fits.JMAX = 1990;
   EXPECT_EQ(feed(fit(1.0F, fourteen)), RecordOutcome::kTooManyLabels);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framed_bytes.h"
+#include "plotfiles/element_table.h"
 #include "work_dir.h"
 
 namespace {
@@ -165,6 +166,55 @@ TEST(ElementTableFile, CountsBeyondTheCapacitiesAreRefused) {
   ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
   EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), kErrOverCapacity);
   rec::close(kElementTableUnit);
+}
+
+// The reader of the display and the listers: R1 and R2, the unit left at R3,
+// and false for a header it cannot use.
+TEST(ElementTableFile, SharedReaderTakesHeaderAndColumns) {
+  suite_test::CurrentWorkDir dir;
+  for (HeaderPart part : {HeaderPart::kPrefix, HeaderPart::kWhole}) {
+    write_file(three_elements());
+    open_for_reading();
+    ElementTable table;
+    ASSERT_TRUE(read_element_table(kElementTableUnit, part, table));
+    ASSERT_EQ(table.elements.size(), 3U);
+    EXPECT_TRUE(table.elements[1].LABEL == "D1");
+    EXPECT_EQ(table.header.SAVE3, part == HeaderPart::kWhole ? -0.25F : 0.0F);
+    std::int32_t SLITS = -1;
+    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R3
+    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R4
+    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R5
+    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R6
+    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt, SLITS), 0);
+    EXPECT_EQ(SLITS, 0);
+    rec::close(kElementTableUnit);
+  }
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case unusable[] = {
+      {"short R1", framed(std::string(60, ' '))},
+      {"no elements", framed(std::string(16, ' ') + std::string(8, '\0') + be_int(0) +
+                             std::string(456 - 28, '\0'))},
+      {"too many", framed(std::string(16, ' ') + std::string(8, '\0') + be_int(2001) +
+                          std::string(456 - 28, '\0'))},
+  };
+  for (const Case& c : unusable) {
+    dir.write("FOR015.DAT", c.bytes);
+    open_for_reading();
+    ElementTable table;
+    EXPECT_FALSE(read_element_table(kElementTableUnit, HeaderPart::kPrefix, table)) << c.what;
+    rec::close(kElementTableUnit);
+  }
+}
+
+TEST(ElementTableFile, UnitTextsAsShown) {
+  EXPECT_TRUE(shown_length_unit("M ") == "m ");
+  EXPECT_TRUE(shown_length_unit("CM") == "CM");
+  EXPECT_TRUE(shown_transverse_unit("MM") == "mm");
+  EXPECT_TRUE(shown_transverse_unit("CM") == "cm");
+  EXPECT_TRUE(shown_transverse_unit("M ") == "M ");
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// The beam-line picture: drawn into the window by the command loop and
+// onto the PostScript page by displaps.  The drawing keeps its own values
+// from one drawing to the next (pen direction, label collisions, slit
+// sections met, the curves last read); the window and the page keep theirs
+// apart.
+#pragma once
+
+#include <cstdint>
+
+#include "beamview/second_order_plot.h"
+#include "beamview/window_scale.h"
+
+namespace beamview {
+
+// The main display: erase, colour 1, the beam-line plot, then the
+// second-order plot of `codes` when given, else the envelope curves of
+// FOR007.DAT and its kept runs; ends with the pen at (0, 0) in colour 1.
+void draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes);
+
+// The z range of the last drawing in the window, in metres.
+struct ZRange {
+  float zmin = 0.0f;
+  float zmax = 0.0f;
+};
+ZRange last_z_range();
+
+// The new-run overlay: before the outside run, the curves last read are
+// drawn again in colour 1 (nothing when none were read); after it,
+// FOR007.DAT alone in colour 2 (nothing when it cannot be opened).
+void repaint_last_curves(const WindowScale& scale);
+void draw_new_run(const WindowScale& scale);
+
+// The PostScript copy into KELVA.PS: the beam-line plot with the curves
+// (secord 0) or the second-order plot, and with idac or igauss the side
+// table of converter values or fields.
+void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t icolor,
+              std::int32_t igauss, std::int32_t idac);
+
+}  // namespace beamview

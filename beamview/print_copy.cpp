@@ -1,0 +1,15 @@
+#include "beamview/print_copy.h"
+
+#include "common/record.h"
+#include "graphics/xwi.h"
+
+namespace beamview {
+
+void print_copy(std::string_view print_command, const std::function<void()>& write_page) {
+  xwi::vt220_pop();
+  write_page();
+  (void)rec::shell(print_command);
+  xwi::vt220_push();
+}
+
+}  // namespace beamview

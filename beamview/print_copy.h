@@ -1,0 +1,17 @@
+// A printed copy of what the window shows: the terminal gets the keyboard,
+// the page is written to KELVA.PS and handed to the print command, and the
+// window takes the keyboard back with its picture restored.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace beamview {
+
+inline constexpr std::string_view kPageFileName = "KELVA.PS";
+
+// `print_command` is one of the fixed commands such as
+// "./print bw KELVA.PS"; its status is not looked at.
+void print_copy(std::string_view print_command, const std::function<void()>& write_page);
+
+}  // namespace beamview

@@ -1,0 +1,24 @@
+// The second-order plot: chosen second-order components along the beam line
+// for the current run and its kept runs, in the window (dtmw) and on the
+// PostScript page (dtmps).
+#pragma once
+
+#include <cstdint>
+
+#include "common/record.h"
+#include "graphics/pen.h"
+
+namespace beamview {
+
+// Four 4-character items; characters 2-4 of each hold a code ijk.
+using SecondOrderCodes = rec::Text<20>;
+
+// `ltr` is the caller's pen direction flag; WX and WY are window pixels per
+// plot unit.
+void dtmw(const SecondOrderCodes& inf, float zmin, float zmax, std::int32_t iyueb,
+          std::int32_t& ltr, float WX, float WY);
+// Draws on the open page; `icolor` becomes the page's colour flag.
+void dtmps(graphics::PsPen& page, const SecondOrderCodes& inf, float zmin, float zmax,
+           std::int32_t iyueb, std::int32_t& ltr, std::int32_t icolor);
+
+}  // namespace beamview

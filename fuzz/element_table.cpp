@@ -1,7 +1,7 @@
 // FOR015.DAT as its readers read it: replot reads the whole file and
-// restores the run from it; sigmaview and elemlist read the header prefix
-// and the element columns; the fit table of the listers reads records 5
-// and 6.
+// restores the run from it; the display, sigmaview and elemlist read the
+// header and the element columns; the fit table of the listers reads
+// records 5 and 6.
 #include "fuzz/support/fuzz_support.h"
 #include "plotbuild/element_table_io.h"
 #include "plotfiles/element_table_file.h"
@@ -19,6 +19,9 @@ void read_as_replot() {
   plotbuild::restore_from(file, fuzz::fresh_object<plotbuild::BuildRun>());
 }
 
+// The display's and the listers' reading (plotfiles::read_element_table)
+// takes a short header or element record as fatal by design; the same
+// readers with alternatives, and its count check.
 void read_as_lister() {
   pf::TableHeaderRecord header;
   if (pf::read_table_header_prefix(kUnit, rec::kErrEndAlt, header) != 0) return;

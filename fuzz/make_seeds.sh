@@ -13,7 +13,8 @@ out=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cp "$source/standin/examples/FOR001.DAT" "$source/standin/examples/QUADS.CAL" "$scratch/"
+cp "$source/standin/examples/FOR001.DAT" "$source/standin/examples/QUADS.CAL" \
+  "$source/standin/examples/.dispoff" "$scratch/"
 (cd "$scratch" && "$bin/standin_optics" >/dev/null && "$bin/plotbuild" >/dev/null)
 
 rm -rf "$out"
@@ -29,6 +30,7 @@ from_run element_trace FOR002.DAT
 from_run second_order FOR000.DAT
 from_run display_parameters FOR004.DAT
 from_run quad_calibration QUADS.CAL
+seed window_geometry dispoff <"$scratch/.dispoff"
 from_run element_table FOR015.DAT
 from_run envelope_curves FOR007.DAT
 from_run apertures FOR008.DAT

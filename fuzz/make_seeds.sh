@@ -47,6 +47,11 @@ for file in FOR000.DAT FOR002.DAT FOR007.DAT FOR008.DAT FOR011.DAT FOR015.DAT; d
   { printf '\003\000\016\001'; cat "$scratch/$file"; } | seed framed "$file"
 done
 
+# The listing form of FOR002.DAT, which the stand-in writes in place of the
+# binary one.
+(cd "$scratch" && "$bin/standin_optics" --listing >/dev/null)
+from_run element_listing FOR002.DAT
+
 # Fields: kind (0 A, 1 I, 2 F), width - 1, decimals (A: length - 1),
 # position, then a line: the value and keyword fields of the display
 # parameters and a length and a coefficient of the calibration file.

@@ -23,8 +23,9 @@ constexpr std::size_t kMaxItems = 16;
 constexpr std::uint64_t kMaxWalk = 1'000'000;
 
 // An upper bound of the steps and columns of one walk through the layout:
-// every item once per repeat of the groups around it, a field or nX as
-// wide as it is, a literal as long.
+// every item once per repeat of the groups around it, a group's end once
+// per repeat of the group, a field or nX as wide as it is, a literal as
+// long.
 std::uint64_t walk_size(const rec::Layout& layout) {
   std::vector<std::uint64_t> times{1};
   std::uint64_t size = 0;
@@ -32,6 +33,7 @@ std::uint64_t walk_size(const rec::Layout& layout) {
     const std::uint64_t repeats = times.back() * static_cast<std::uint64_t>(item.repeat);
     switch (item.kind) {
       case EditItem::Kind::kGroupOpen:
+        size += repeats;
         times.push_back(std::min(repeats, kMaxWalk + 1));
         break;
       case EditItem::Kind::kGroupClose:

@@ -42,7 +42,7 @@ fuzz: fuzz-build
 	  status=$$?; cat fuzz/logs/*.summary; exit $$status
 
 bench: build
-	build/bench/record_bench
+	bench/record_bench.sh build
 
 demo: build
 	standin/demo.sh

@@ -1,10 +1,20 @@
 #include "beamview/ellipse_viewers.h"
 
+#include "beamview/ellipse_dialogue.h"
+#include "beamview/ellipse_viewer_kinds.h"
+
 namespace beamview {
 
-// Not built yet: the viewers end at once.
-void eliw(float, float) {}
-void eliw2(float, float) {}
-void eliw3(float, float) {}
+void eliw(float SCALX0, float SCALY0) {
+  run_ellipse_dialogue(kTransverseViewer, SCALX0, SCALY0);
+}
+
+void eliw2(float SCALX0, float SCALY0) {
+  run_ellipse_dialogue(kLongitudinalViewer, SCALX0, SCALY0);
+}
+
+void eliw3(float SCALX0, float SCALY0) {
+  run_ellipse_dialogue(kCrossPlaneViewer, SCALX0, SCALY0);
+}
 
 }  // namespace beamview

@@ -1,12 +1,22 @@
 #include "beamview/main_display.h"
 
-#include "common/record.h"
+#include "beamview/command_loop.h"
+#include "beamview/picture.h"
+#include "beamview/second_order_mode.h"
 
 namespace beamview {
 
-// Not built yet: the window stays empty and the program ends.
-void main_display(const WindowScale&) {
-  rec::stop();
+void main_display(const WindowScale& scale) {
+  DisplayState state{scale, 0, no_second_order_codes()};
+  Answer argument1;
+  rec::arg(1, argument1);
+  const bool second_order = second_order_mode(argument1);
+  if (second_order) state.inf = second_order_codes_of_command_line();
+  for (;;) {
+    if (second_order) state.secord = 1;
+    draw_main_display(scale, second_order ? &state.inf : nullptr);
+    command_loop(state);
+  }
 }
 
 }  // namespace beamview

@@ -1,19 +1,109 @@
 #include "beamview/picture.h"
 
+#include <optional>
+
+#include "beamview/beam_line_plot.h"
+#include "beamview/envelope_curves.h"
+#include "beamview/print_copy.h"
+#include "beamview/side_tables.h"
+#include "beamview/style.h"
 #include "graphics/xwi.h"
+#include "plotfiles/envelope_curve_file.h"
 
 namespace beamview {
+namespace {
 
-// Not built yet: an empty picture.
-void draw_main_display(const WindowScale&, const SecondOrderCodes*) {
+// What the window's drawings keep, and what displaps keeps: apart.
+DrawingState window_state;
+DrawingState paper_state;
+// The curves of the last envelope file the window drew.
+std::optional<EnvelopeCurves> last_curves;
+ZRange last_range;
+
+// The page of displaps: 0.64 and 0.63 page units per plot unit, placed at
+// (85, 40), Courier at 10 points.
+ps::Coltag page_setup(std::int32_t icolor) {
+  return {icolor, 0.64f, 0.63f, 85.0f, 40.0f, 10.0f};
+}
+
+// A figure in the window goes to the server in a few writes at its end,
+// rather than in one write for every line.
+class WindowDrawing {
+ public:
+  WindowDrawing() { xwi::defer_flushes(true); }
+  ~WindowDrawing() { xwi::defer_flushes(false); }
+  WindowDrawing(const WindowDrawing&) = delete;
+  WindowDrawing& operator=(const WindowDrawing&) = delete;
+};
+
+// The pending line is drawn; the pen rests at (0, 0) in the frame's ink.
+void finish(graphics::Pen& pen, const Style& style) {
+  pen.move(0.0f, 0.0f);
+  pen.colour(style.ink.frame);
+}
+
+}  // namespace
+
+void draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) {
+  const WindowDrawing drawing;
   xwi::erase();
-  xwi::set_col(1);
+  graphics::WindowPen pen;
+  const Style style = window_style(scale.WX, scale.WY);
+  const PlotOutcome plot = draw_beam_line_plot(pen, style, window_state);
+  if (plot.range_read) last_range = {plot.zmin, plot.zmax};
+  if (plot.complete && codes != nullptr) {
+    pen.colour(style.ink.frame);
+    dtmw(*codes, plot.zmin, plot.zmax, plot.iyueb, window_state.ltr, scale.WX, scale.WY);
+  } else if (plot.complete) {
+    if (std::optional<EnvelopeCurves> last = draw_all_runs(pen, style, window_state.ltr)) {
+      last_curves = std::move(last);
+    }
+  }
+  finish(pen, style);
 }
+
 ZRange last_z_range() {
-  return {};
+  return last_range;
 }
-void repaint_last_curves(const WindowScale&) {}
-void draw_new_run(const WindowScale&) {}
-void displaps(std::int32_t, const SecondOrderCodes&, std::int32_t, std::int32_t, std::int32_t) {}
+
+void repaint_last_curves(const WindowScale& scale) {
+  if (!last_curves) return;
+  const WindowDrawing drawing;
+  graphics::WindowPen pen;
+  const Style style = window_style(scale.WX, scale.WY);
+  pen.colour(style.ink.repainted_run);
+  draw_envelope_curves(pen, style, *last_curves, window_state.ltr);
+  finish(pen, style);
+}
+
+void draw_new_run(const WindowScale& scale) {
+  const WindowDrawing drawing;
+  graphics::WindowPen pen;
+  const Style style = window_style(scale.WX, scale.WY);
+  pen.colour(style.ink.new_run);
+  EnvelopeCurves curves;
+  if (read_envelope_curves(plotfiles::kEnvelopeCurveFileName, style, curves)) {
+    draw_envelope_curves(pen, style, curves, window_state.ltr);
+    last_curves = std::move(curves);
+  }
+  finish(pen, style);
+}
+
+void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t icolor,
+              std::int32_t igauss, std::int32_t idac) {
+  graphics::PsPen page(kPageFileName, page_setup(icolor));
+  const Style style = paper_style();
+  const PlotOutcome plot = draw_beam_line_plot(page, style, paper_state);
+  if (plot.complete && secord != 0) {
+    page.colour(style.ink.frame);
+    dtmps(page, inf, plot.zmin, plot.zmax, plot.iyueb, paper_state.ltr, icolor);
+  } else if (plot.complete) {
+    draw_all_runs(page, style, paper_state.ltr);
+  }
+  if (idac != 0) bedacps(page);
+  if (igauss != 0) begaussps(page);
+  page.move(0.0f, 0.0f);
+  page.close();
+}
 
 }  // namespace beamview

@@ -26,7 +26,8 @@ ZRange last_z_range();
 
 // The new-run overlay: before the outside run, the curves last read are
 // drawn again in colour 1 (nothing when none were read); after it,
-// FOR007.DAT alone in colour 2 (nothing when it cannot be opened).
+// FOR007.DAT alone in colour 2 (nothing when it cannot be opened).  Each
+// that draws ends with the pen at (0, 0) in colour 1.
 void repaint_last_curves(const WindowScale& scale);
 void draw_new_run(const WindowScale& scale);
 

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Times plotbuild and replot as whole processes on a generated run of N
-# elements (default 2000) with 200 fit constraints, against a bare start of
-# the same binary (plotbuild in an empty directory, which ends at once).
+# Times plotbuild and replot as whole processes on a generated run of 2000
+# elements with 200 fit constraints, against a bare start of the same binary
+# (plotbuild in an empty directory, which ends at once).  The three commands
+# run in turn, round after round, and each figure is the median of its runs;
+# the two ratios are the medians of plotbuild and replot over the median of
+# the bare start.
 #
-#   bench/plotbuild_bench.sh [build-dir] [runs]
+#   bench/plotbuild_bench.sh [build-dir] [rounds]
 #
-# Also times runs of 500 and 1000 elements, to show how the time grows with
-# the element count, and counts instructions with callgrind when valgrind is
-# installed.  Needs python3 for the generator.
+# Also counts instructions with callgrind when valgrind is installed, for the
+# bare start and for runs of 500, 1000 and 2000 elements, to show how the work
+# grows with the element count.  Needs python3 for the generator.
 set -euo pipefail
 
 build=${1:-build}
-runs=${2:-50}
+rounds=${2:-101}
 bin=$(cd "$build/bin" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -65,36 +68,59 @@ sys.stdout.buffer.write(b''.join(out))
 PY
 }
 
-# Milliseconds per run of the command, over $runs runs.
-per_run() {
-  local start end
-  start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1 || true; done
-  end=$(date +%s%N)
-  awk -v t=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", t / n / 1e6 }'
+# Microseconds of one run of the command, timed by the shell itself (no
+# extra process around the run).
+one_run() {
+  local start=$EPOCHREALTIME
+  "$@" >/dev/null 2>&1 || true
+  local end=$EPOCHREALTIME
+  echo $((${end/./} - ${start/./}))
+}
+
+# The median of the numbers in a file, one a line.
+median() {
+  sort -n "$1" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m }'
 }
 
 # Instructions of one run under callgrind, when valgrind is at hand.
 instructions() {
   command -v valgrind >/dev/null || return 0
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
-    awk '/Collected/ { printf ", %s instructions", $NF }'
+    awk '/Collected/ { printf "%s instructions", $NF }'
 }
 
-mkdir -p "$work/empty"
-bare=$(cd "$work/empty" && per_run "$bin/plotbuild")
-echo "bare start of plotbuild (no FOR002.DAT): $bare ms$(cd "$work/empty" && instructions "$bin/plotbuild")"
-
-for n in 500 1000 2000; do
-  dir="$work/run$n"
+run_dir() {
+  local n=$1 dir="$work/run$1"
   mkdir -p "$dir"
   generate "$n" >"$dir/FOR002.DAT"
   printf 'ZMIN      0\nZMAX      %d\nSPEZ2     10\nDISP      1\n' $((n / 2 + 1)) >"$dir/FOR004.DAT"
   echo "BENCH LINE *PLOT*" >"$dir/FOR001.DAT"
   (cd "$dir" && "$bin/plotbuild" >/dev/null) # check that the run is accepted
-  build_ms=$(cd "$dir" && per_run "$bin/plotbuild")
-  replot_ms=$(cd "$dir" && per_run "$bin/replot")
-  echo "$n elements, 200 fit constraints:"
-  echo "  plotbuild $build_ms ms$(cd "$dir" && instructions "$bin/plotbuild")"
-  echo "  replot    $replot_ms ms$(cd "$dir" && instructions "$bin/replot")"
+}
+
+mkdir -p "$work/empty"
+run_dir 2000
+for ((r = 0; r < rounds; r++)); do
+  (cd "$work/empty" && one_run "$bin/plotbuild") >>"$work/bare.us"
+  (cd "$work/run2000" && one_run "$bin/plotbuild") >>"$work/plotbuild.us"
+  (cd "$work/run2000" && one_run "$bin/replot") >>"$work/replot.us"
 done
+bare=$(median "$work/bare.us")
+build=$(median "$work/plotbuild.us")
+replot=$(median "$work/replot.us")
+echo "2000 elements, 200 fit constraints; medians of $rounds alternating runs:"
+awk -v b="$bare" -v p="$build" -v r="$replot" 'BEGIN {
+  printf "  bare start %.2f ms, plotbuild %.2f ms, replot %.2f ms\n", b / 1000, p / 1000, r / 1000
+  printf "  plotbuild / bare start: %.2fx\n", p / b
+  printf "  replot / bare start:    %.2fx\n", r / b
+}'
+
+if command -v valgrind >/dev/null; then
+  echo "instructions (callgrind):"
+  echo "  bare start: $(cd "$work/empty" && instructions "$bin/plotbuild")"
+  for n in 500 1000 2000; do
+    [[ -d $work/run$n ]] || run_dir "$n"
+    echo "  $n elements, plotbuild $(cd "$work/run$n" && instructions "$bin/plotbuild")"
+    echo "  $n elements, replot    $(cd "$work/run$n" && instructions "$bin/replot")"
+  done
+fi

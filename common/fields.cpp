@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "common/decimal_text.h"
 #include "common/status.h"
 
 namespace rec {
@@ -16,13 +17,14 @@ void put_stars(std::string& out, int width) {
   out.append(static_cast<std::size_t>(width), '*');
 }
 
-// Right-justifies sign and body in the field, or asterisks when too wide.
-void put_justified(std::string& out, bool negative, std::string_view body, int width) {
-  const std::size_t length = body.size() + (negative ? 1 : 0);
+// Right-justifies the parts, one after the other, in the field, or
+// asterisks when they are too wide.
+void put_justified(std::string& out, int width, std::initializer_list<std::string_view> parts) {
+  std::size_t length = 0;
+  for (std::string_view part : parts) length += part.size();
   if (length > static_cast<std::size_t>(width)) return put_stars(out, width);
   out.append(static_cast<std::size_t>(width) - length, ' ');
-  if (negative) out += '-';
-  out += body;
+  for (std::string_view part : parts) out += part;
 }
 
 // Hands each character of the number field at `pos` to `take`, skipping
@@ -50,18 +52,6 @@ char char_at(std::string_view line, std::size_t pos) {
   return pos < line.size() ? line[pos] : ' ';
 }
 
-// The host's conversion of value by `form` ("%#.*f" or "%.*e") with the given
-// precision, however long the result.
-std::string convert(const char* form, int precision, double value) {
-  char buffer[512];
-  const int n = std::snprintf(buffer, sizeof buffer, form, precision, value);
-  if (n < 0) return {};
-  if (n < static_cast<int>(sizeof buffer)) return std::string(buffer, static_cast<std::size_t>(n));
-  std::string text(static_cast<std::size_t>(n), '\0');
-  std::snprintf(text.data(), text.size() + 1, form, precision, value);
-  return text;
-}
-
 }  // namespace
 
 void put_a(std::string& out, std::string_view text, int width) {
@@ -76,58 +66,82 @@ void put_a(std::string& out, std::string_view text, int width) {
 }
 
 void put_i(std::string& out, std::int32_t value, int width) {
-  const std::string digits = std::to_string(value);
-  if (digits.size() > static_cast<std::size_t>(width)) return put_stars(out, width);
-  out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
-  out += digits;
+  char digits[12];
+  const std::size_t length =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (length > static_cast<std::size_t>(width)) return put_stars(out, width);
+  out.append(static_cast<std::size_t>(width) - length, ' ');
+  out.append(digits, length);
 }
 
 void put_f(std::string& out, double value, int width, int decimals) {
   if (!std::isfinite(value)) return put_stars(out, width);
-  const std::string text = convert("%#.*f", decimals, value);
-  if (text.empty()) return put_stars(out, width);
-  std::string_view body(text);
-  bool negative = body.front() == '-';
-  if (negative) body.remove_prefix(1);
+  const DecimalText text(std::fabs(value), std::chars_format::fixed, decimals);
+  std::string_view digits = text.view();
+  // Always a point, even without decimals.
+  const std::string_view point = decimals == 0 ? "." : "";
   // A minus sign only when some written digit is not zero.
-  if (negative && body.find_first_of("123456789") == std::string_view::npos) negative = false;
-  const std::size_t length = body.size() + (negative ? 1 : 0);
+  const bool negative =
+      std::signbit(value) && digits.find_first_of("123456789") != std::string_view::npos;
+  const std::size_t length = (negative ? 1 : 0) + digits.size() + point.size();
   // One column short: the zero before the point goes.
-  if (length == static_cast<std::size_t>(width) + 1 && body.front() == '0') body.remove_prefix(1);
-  put_justified(out, negative, body, width);
+  if (length == static_cast<std::size_t>(width) + 1 && digits.front() == '0') {
+    digits.remove_prefix(1);
+  }
+  put_justified(out, width, {negative ? "-" : "", digits, point});
 }
+
+namespace {
+
+// The exponent of an E field for x = 0.ddd times ten to the `exponent`:
+// E, sign and two digits, or sign and three; empty when it has more.
+std::string_view exponent_text(int exponent, char (&text)[5]) {
+  const char sign = exponent < 0 ? '-' : '+';
+  const int magnitude = std::abs(exponent);
+  if (magnitude > 999) return {};
+  const char digits[3] = {static_cast<char>('0' + magnitude / 100),
+                          static_cast<char>('0' + magnitude / 10 % 10),
+                          static_cast<char>('0' + magnitude % 10)};
+  if (magnitude > 99) {
+    text[0] = sign;
+    std::copy(digits, digits + 3, text + 1);
+  } else {
+    text[0] = 'E';
+    text[1] = sign;
+    std::copy(digits + 1, digits + 3, text + 2);
+  }
+  return std::string_view(text, 4);
+}
+
+}  // namespace
 
 void put_e(std::string& out, double value, int width, int decimals) {
   if (!std::isfinite(value)) return put_stars(out, width);
-  const bool negative = value < 0;
-  std::string digits(static_cast<std::size_t>(decimals), '0');
+  const std::size_t count = static_cast<std::size_t>(decimals);
+  // d significant digits: the scientific text with d - 1 decimals.
+  const DecimalText text(std::fabs(value), std::chars_format::scientific,
+                         decimals > 0 ? decimals - 1 : 0);
+  const std::string_view mantissa = text.view().substr(0, text.view().find('e'));
   int exponent = 0;
   if (value != 0) {
-    const std::string s = convert("%.*e", decimals > 0 ? decimals - 1 : 0, std::fabs(value));
-    const std::size_t e = s.find('e');
-    if (e == std::string::npos) return put_stars(out, width);
-    digits.clear();
-    for (char c : std::string_view(s).substr(0, e)) {
-      if (c != '.') digits += c;
-    }
-    digits.resize(static_cast<std::size_t>(decimals));
-    exponent = std::atoi(s.c_str() + e + 1) + 1;
+    // After the mantissa: e, a sign (from_chars takes only a minus) and digits.
+    const char* digits = text.view().data() + mantissa.size() + 1;
+    if (*digits == '+') ++digits;
+    std::from_chars(digits, text.view().data() + text.view().size(), exponent);
+    exponent += 1;
   }
-  char exponent_text[8];
-  const int magnitude = std::abs(exponent);
-  if (magnitude <= 99) {
-    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+',
-                  magnitude);
-  } else if (magnitude <= 999) {
-    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+',
-                  magnitude);
-  } else {
-    return put_stars(out, width);
-  }
-  std::string body = "." + digits + exponent_text;
+  char exponent_buffer[5];
+  const std::string_view exponent_part = exponent_text(exponent, exponent_buffer);
+  if (exponent_part.empty()) return put_stars(out, width);
+  // The mantissa's digits without its point; zero gives d zeros.
+  const std::string_view first = value != 0 ? mantissa.substr(0, 1) : "0";
+  const std::string_view rest = mantissa.size() > 2 ? mantissa.substr(2) : "";
+  const std::string_view sign = value < 0 ? "-" : "";
+  const std::size_t length = sign.size() + 1 + count + exponent_part.size();
   // The zero before the point only when a column is free for it.
-  if (body.size() + (negative ? 1 : 0) < static_cast<std::size_t>(width)) body.insert(0, "0");
-  put_justified(out, negative, body, width);
+  const std::string_view zero = length < static_cast<std::size_t>(width) ? "0" : "";
+  const std::string_view lead = count > 0 ? first : "";
+  put_justified(out, width, {sign, zero, ".", lead, rest, exponent_part});
 }
 
 namespace {

@@ -5,30 +5,36 @@
 namespace rec {
 namespace {
 
-// The parsed layout, or the fatal end for one over the size limit.
-const Layout& checked_layout(std::string_view text) {
-  const Layout& layout = layout_for(text);
-  if (layout.too_complicated) detail::layout_too_complicated(text);
-  return layout;
+// One statement runs at a time, so one buffer serves every record written.
+std::string& record_buffer() {
+  static std::string record;
+  return record;
+}
+
+// Ends the program for a layout over the size limit.
+void check_size(const Layout& layout) {
+  if (layout.too_complicated) detail::layout_too_complicated(layout.text);
 }
 
 }  // namespace
 
-FormattedWriter::FormattedWriter(int unit, std::string_view layout) {
-  statement_.emplace(detail::Transfer{unit, layout, false, true, {}});
-  layout_ = &checked_layout(layout);
-  if (!layout_->valid) detail::fatal(kErrFormat, "startio");
+FormattedWriter::FormattedWriter(int unit, const Layout& layout) : record_(record_buffer()) {
+  statement_.emplace(detail::Transfer{unit, layout.text, false, true, {}});
+  check_size(layout);
+  if (!layout.valid) detail::fatal(kErrFormat, "startio");
   detail::check(detail::unit_for_transfer(unit, Form::kFormatted, unit_), "startio", kNoAlt);
   detail::check(detail::start_writing(*unit_), "write start", kNoAlt);
-  walker_.emplace(*layout_);
+  record_.clear();
+  walker_.emplace(layout);
 }
 
-FormattedWriter::FormattedWriter(std::span<char> variable, std::string_view layout)
-    : variable_(variable) {
-  statement_.emplace(detail::Transfer{-1, layout, false, true, {}, true});
-  layout_ = &checked_layout(layout);
-  if (!layout_->valid) detail::fatal(kErrFormat, "startint");
-  walker_.emplace(*layout_);
+FormattedWriter::FormattedWriter(std::span<char> variable, const Layout& layout)
+    : variable_(variable), record_(record_buffer()) {
+  statement_.emplace(detail::Transfer{-1, layout.text, false, true, {}, true});
+  check_size(layout);
+  if (!layout.valid) detail::fatal(kErrFormat, "startint");
+  record_.clear();
+  walker_.emplace(layout);
 }
 
 void FormattedWriter::fail(int status) {
@@ -38,27 +44,26 @@ void FormattedWriter::fail(int status) {
 const EditItem* FormattedWriter::next_field() {
   const EditItem* field = walker_->next_field(*this);
   if (field == nullptr) fail(kErrFormat);
-  field_.clear();
+  write_pending_blanks();
   return field;
 }
 
-void FormattedWriter::append(std::string_view text) {
+void FormattedWriter::write_pending_blanks() {
   if (pending_blanks_ > 0) {
     record_.append(pending_blanks_, ' ');
     pending_blanks_ = 0;
   }
-  record_ += text;
 }
 
 void FormattedWriter::literal(std::string_view text) {
-  append(text);
+  write_pending_blanks();
+  record_ += text;
 }
 
 FormattedWriter& FormattedWriter::put(std::int32_t value) {
   const EditItem* field = next_field();
   if (field->kind != EditItem::Kind::kI) fail(kErrBadType);
-  put_i(field_, value, field->width);
-  append(field_);
+  put_i(record_, value, field->width);
   return *this;
 }
 
@@ -70,26 +75,24 @@ FormattedWriter& FormattedWriter::put(double value) {
   const EditItem* field = next_field();
   switch (field->kind) {
     case EditItem::Kind::kF:
-      put_f(field_, value, field->width, field->decimals);
+      put_f(record_, value, field->width, field->decimals);
       break;
     case EditItem::Kind::kE:
-      put_e(field_, value, field->width, field->decimals);
+      put_e(record_, value, field->width, field->decimals);
       break;
     case EditItem::Kind::kG:
-      put_g(field_, value, field->width, field->decimals);
+      put_g(record_, value, field->width, field->decimals);
       break;
     default:
       fail(kErrBadType);
   }
-  append(field_);
   return *this;
 }
 
 FormattedWriter& FormattedWriter::put(std::string_view text) {
   const EditItem* field = next_field();
   if (field->kind != EditItem::Kind::kA) fail(kErrBadType);
-  put_a(field_, text, field->width);
-  append(field_);
+  put_a(record_, text, field->width);
   return *this;
 }
 
@@ -118,27 +121,27 @@ void FormattedWriter::finish() {
   statement_.reset();
 }
 
-FormattedReader::FormattedReader(int unit, std::string_view layout, Alt alt) : alt_(alt) {
-  statement_.emplace(detail::Transfer{unit, layout, true, true, {}});
-  layout_ = &checked_layout(layout);
-  if (!layout_->valid) {
+FormattedReader::FormattedReader(int unit, const Layout& layout, Alt alt) : alt_(alt) {
+  statement_.emplace(detail::Transfer{unit, layout.text, true, true, {}});
+  check_size(layout);
+  if (!layout.valid) {
     fail(kErrFormat, "startio");
   } else if (int status = detail::unit_for_transfer(unit, Form::kFormatted, unit_)) {
     fail(status, "startio");
   } else if (int started = detail::start_reading(*unit_)) {
     fail(started, "read start");
   } else {
-    walker_.emplace(*layout_);
+    walker_.emplace(layout);
     new_record();
   }
 }
 
-FormattedReader::FormattedReader(std::string_view variable, std::string_view layout, Alt alt)
+FormattedReader::FormattedReader(std::string_view variable, const Layout& layout, Alt alt)
     : alt_(alt), line_(variable) {
-  statement_.emplace(detail::Transfer{-1, layout, true, true, {}, true});
-  layout_ = &checked_layout(layout);
-  if (layout_->valid) {
-    walker_.emplace(*layout_);
+  statement_.emplace(detail::Transfer{-1, layout.text, true, true, {}, true});
+  check_size(layout);
+  if (layout.valid) {
+    walker_.emplace(layout);
   } else {
     fail(kErrFormat, "startint");
   }

@@ -6,6 +6,8 @@
 //   rec::write(buffer.span(), "(F10.5)", x);          // in-memory
 //   rec::read(line.view(), "(A10,F10.0)", rec::kErrAlt, key, value);
 //
+// A layout is given by its text or by the parsed layout that a call site
+// keeps (rec::layout_for), which spares the lookup of the text per statement.
 // FormattedWriter and FormattedReader serve statements whose items are
 // produced in a loop.  Write failures are always fatal; reads take Alt.
 #pragma once
@@ -24,12 +26,19 @@
 
 namespace rec {
 
+// A layout by its text, or parsed and kept by the caller.
+template <class L>
+concept LayoutArgument = std::convertible_to<const L&, std::string_view> || std::same_as<L, Layout>;
+
 class FormattedWriter {
  public:
-  FormattedWriter(int unit, std::string_view layout);
+  FormattedWriter(int unit, std::string_view layout) : FormattedWriter(unit, layout_for(layout)) {}
+  FormattedWriter(int unit, const Layout& layout);
   // In-memory: the output fills `variable` from its start, cut at its
   // length and blank-padded; records after the first are dropped.
-  FormattedWriter(std::span<char> variable, std::string_view layout);
+  FormattedWriter(std::span<char> variable, std::string_view layout)
+      : FormattedWriter(variable, layout_for(layout)) {}
+  FormattedWriter(std::span<char> variable, const Layout& layout);
   ~FormattedWriter() { finish(); }
   FormattedWriter(const FormattedWriter&) = delete;
   FormattedWriter& operator=(const FormattedWriter&) = delete;
@@ -58,27 +67,30 @@ class FormattedWriter {
   void no_newline() { no_newline_ = true; }
 
  private:
+  // The next field, with the blanks of the positionings before it written.
   const EditItem* next_field();
-  void append(std::string_view text);
+  void write_pending_blanks();
   void fail(int status);
 
   detail::Unit* unit_ = nullptr;  // null for an in-memory record
   std::span<char> variable_;
   bool first_record_ = true;
-  const Layout* layout_ = nullptr;
   std::optional<LayoutWalker> walker_;
   std::optional<detail::Statement> statement_;
-  std::string record_;
-  std::string field_;
+  std::string& record_;  // the record being built
   std::size_t pending_blanks_ = 0;
   bool no_newline_ = false;
 };
 
 class FormattedReader {
  public:
-  FormattedReader(int unit, std::string_view layout, Alt alt = kNoAlt);
+  FormattedReader(int unit, std::string_view layout, Alt alt = kNoAlt)
+      : FormattedReader(unit, layout_for(layout), alt) {}
+  FormattedReader(int unit, const Layout& layout, Alt alt = kNoAlt);
   // In-memory: `variable` is the only record.
-  FormattedReader(std::string_view variable, std::string_view layout, Alt alt = kNoAlt);
+  FormattedReader(std::string_view variable, std::string_view layout, Alt alt = kNoAlt)
+      : FormattedReader(variable, layout_for(layout), alt) {}
+  FormattedReader(std::string_view variable, const Layout& layout, Alt alt = kNoAlt);
   ~FormattedReader() { finish(); }
   FormattedReader(const FormattedReader&) = delete;
   FormattedReader& operator=(const FormattedReader&) = delete;
@@ -112,7 +124,6 @@ class FormattedReader {
 
   detail::Unit* unit_ = nullptr;  // null for an in-memory record
   Alt alt_;
-  const Layout* layout_ = nullptr;
   std::optional<LayoutWalker> walker_;
   std::optional<detail::Statement> statement_;
   std::string line_;
@@ -120,34 +131,34 @@ class FormattedReader {
   int status_ = 0;
 };
 
-template <class... Items>
-void write(int unit, std::string_view layout, const Items&... items) {
+template <LayoutArgument L, class... Items>
+void write(int unit, const L& layout, const Items&... items) {
   FormattedWriter writer(unit, layout);
   (writer.put(items), ...);
   writer.finish();
 }
 
-template <class... Items>
-void write(std::span<char> variable, std::string_view layout, const Items&... items) {
+template <LayoutArgument L, class... Items>
+void write(std::span<char> variable, const L& layout, const Items&... items) {
   FormattedWriter writer(variable, layout);
   (writer.put(items), ...);
   writer.finish();
 }
 
-template <std::size_t N, class... Items>
-void write(Text<N>& variable, std::string_view layout, const Items&... items) {
+template <std::size_t N, LayoutArgument L, class... Items>
+void write(Text<N>& variable, const L& layout, const Items&... items) {
   write(variable.span(), layout, items...);
 }
 
-template <class... Items>
-int read(int unit, std::string_view layout, Alt alt, Items&&... items) {
+template <LayoutArgument L, class... Items>
+int read(int unit, const L& layout, Alt alt, Items&&... items) {
   FormattedReader reader(unit, layout, alt);
   (reader.get(std::forward<Items>(items)), ...);
   return reader.finish();
 }
 
-template <class... Items>
-int read(std::string_view variable, std::string_view layout, Alt alt, Items&&... items) {
+template <LayoutArgument L, class... Items>
+int read(std::string_view variable, const L& layout, Alt alt, Items&&... items) {
   FormattedReader reader(variable, layout, alt);
   (reader.get(std::forward<Items>(items)), ...);
   return reader.finish();

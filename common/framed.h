@@ -12,7 +12,13 @@
 // or, for records built in a loop, RecordWriter / RecordReader.
 #pragma once
 
+#include <sys/types.h>
+
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -29,6 +35,45 @@ namespace rec {
 template <class R>
 concept ItemRange = std::ranges::range<R> && !std::convertible_to<R, std::string_view>;
 
+// An array of 4-byte numbers, converted in one pass.
+template <class R>
+concept WordArray = std::ranges::contiguous_range<R> && std::ranges::sized_range<R> &&
+    (std::same_as<std::ranges::range_value_t<R>, float> ||
+     std::same_as<std::ranges::range_value_t<R>, std::int32_t>);
+
+namespace detail {
+
+inline void store_big_endian(char* at, std::uint32_t word) {
+  at[0] = static_cast<char>(word >> 24);
+  at[1] = static_cast<char>(word >> 16);
+  at[2] = static_cast<char>(word >> 8);
+  at[3] = static_cast<char>(word);
+}
+
+inline std::uint32_t load_big_endian(const char* at) {
+  const auto* b = reinterpret_cast<const unsigned char*>(at);
+  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
+         std::uint32_t{b[3]};
+}
+
+// A growing byte buffer; bytes that it gains are not initialised.
+class RecordBytes {
+ public:
+  char* data() { return data_.get(); }
+  std::size_t capacity() const { return capacity_; }
+  // Keeps the first `used` bytes.
+  void grow_to(std::size_t capacity, std::size_t used);
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace detail
+
+// Builds the whole record (both lengths and the payload) in one buffer and
+// hands it to the unit's stream in one piece.  A record longer than the
+// buffer goes in pieces, and its leading length is filled in afterwards.
 class RecordWriter {
  public:
   explicit RecordWriter(int unit);
@@ -36,16 +81,34 @@ class RecordWriter {
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
-  RecordWriter& put(std::int32_t value);
-  RecordWriter& put(float value);
-  RecordWriter& put(std::string_view text);
+  RecordWriter& put(std::int32_t value) {
+    detail::store_big_endian(grow(4), static_cast<std::uint32_t>(value));
+    return *this;
+  }
+  RecordWriter& put(float value) {
+    detail::store_big_endian(grow(4), std::bit_cast<std::uint32_t>(value));
+    return *this;
+  }
+  RecordWriter& put(std::string_view text) {
+    if (!text.empty()) std::memcpy(grow(text.size()), text.data(), text.size());
+    return *this;
+  }
   template <std::size_t N>
   RecordWriter& put(const Text<N>& text) {
     return put(text.view());
   }
   template <ItemRange R>
   RecordWriter& put(const R& items) {
-    for (const auto& item : items) put(item);
+    if constexpr (WordArray<const R&>) {
+      const std::size_t count = std::ranges::size(items);
+      char* at = grow(4 * count);
+      const auto* words = std::ranges::data(items);
+      for (std::size_t i = 0; i < count; ++i) {
+        detail::store_big_endian(at + 4 * i, std::bit_cast<std::uint32_t>(words[i]));
+      }
+    } else {
+      for (const auto& item : items) put(item);
+    }
     return *this;
   }
 
@@ -53,11 +116,28 @@ class RecordWriter {
   void finish();
 
  private:
+  // Room for n more bytes at the end of the record.
+  char* grow(std::size_t n) {
+    if (static_cast<std::size_t>(limit_ - at_) < n) make_room(n);
+    char* at = at_;
+    at_ += n;
+    return at;
+  }
+  // Hands a long record's bytes so far to the stream, or enlarges the buffer.
+  void make_room(std::size_t n);
+  std::size_t used() const { return static_cast<std::size_t>(at_ - bytes_.data()); }
+
   detail::Unit* target_ = nullptr;
   std::optional<detail::Statement> statement_;
-  std::string payload_;
+  detail::RecordBytes& bytes_;  // the leading length, then the payload
+  char* at_ = nullptr;          // where the next byte goes
+  char* limit_ = nullptr;       // the end of bytes_
+  std::uint64_t handed_ = 0;    // bytes of a long record already handed to the stream
+  off_t start_ = 0;             // where a long record begins
 };
 
+// Reads the whole record into memory at its first item and hands the items
+// out from there.
 class RecordReader {
  public:
   // Reads the record's length.  With alternatives, a failure is kept in
@@ -67,15 +147,39 @@ class RecordReader {
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
-  RecordReader& get(std::int32_t& value);
-  RecordReader& get(float& value);
-  RecordReader& get(std::span<char> text);
+  RecordReader& get(std::int32_t& value) {
+    if (const char* at = take(4)) value = static_cast<std::int32_t>(detail::load_big_endian(at));
+    return *this;
+  }
+  RecordReader& get(float& value) {
+    if (const char* at = take(4)) value = std::bit_cast<float>(detail::load_big_endian(at));
+    return *this;
+  }
+  RecordReader& get(std::span<char> text) {
+    if (const char* at = take(text.size()); at != nullptr && !text.empty()) {
+      std::memcpy(text.data(), at, text.size());
+    }
+    return *this;
+  }
   template <std::size_t N>
   RecordReader& get(Text<N>& text) {
     return get(text.span());
   }
   template <ItemRange R>
   RecordReader& get(R&& items) {
+    if constexpr (WordArray<R&>) {
+      using Word = std::ranges::range_value_t<R>;
+      const std::size_t count = std::ranges::size(items);
+      if (const char* at = take_whole(4 * count)) {
+        Word* words = std::ranges::data(items);
+        for (std::size_t i = 0; i < count; ++i) {
+          words[i] = std::bit_cast<Word>(detail::load_big_endian(at + 4 * i));
+        }
+        return *this;
+      }
+    }
+    // Item by item, so that a record that ends inside the array still
+    // gives the items before its end.
     for (auto& item : items) get(item);
     return *this;
   }
@@ -85,14 +189,39 @@ class RecordReader {
   int status() const { return status_; }
 
  private:
-  bool take(char* bytes, std::size_t n);
+  // The next n bytes of the payload, or null when the statement failed.
+  const char* take(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - next_) >= n) {
+      const char* at = next_;
+      next_ += n;
+      return at;
+    }
+    return take_slowly(n);
+  }
+  // The same when the record is not yet in memory, or does not hold n more.
+  const char* take_slowly(std::size_t n);
+  // The next n bytes when the record holds them all; otherwise null, with
+  // nothing taken and no failure.
+  const char* take_whole(std::size_t n) {
+    if (!loaded_ && status_ == 0) load();
+    return static_cast<std::size_t>(end_ - next_) >= n ? take(n) : nullptr;
+  }
+  void load();
+  // Keeps a failure; no item is taken after it.
+  void fail(int status);
 
   Alt alt_;
   detail::Unit* source_ = nullptr;
   std::optional<detail::Statement> statement_;
   int status_ = 0;
   std::uint32_t length_ = 0;
-  std::uint32_t taken_ = 0;
+  off_t start_ = 0;  // file position of the payload
+  bool loaded_ = false;
+  detail::RecordBytes&
+      bytes_;             // the payload and the trailing length, as far as the file holds them
+  std::size_t read_ = 0;  // bytes of the record read into bytes_
+  const char* next_ = nullptr;  // the next byte of the payload in memory
+  const char* end_ = nullptr;   // the end of the payload in memory
 };
 
 template <class... Items>

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <array>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,19 +32,54 @@ struct Unit {
   bool preconnected() const { return name.empty(); }
 };
 
+// The unit table, units 0 to 99 (units.cpp).
+extern std::array<Unit, kUnitCount> g_units;
+
 // The unit, or null for a number outside 0..99.
-Unit* unit_at(int number);
+inline Unit* unit_at(int number) {
+  if (number < 0 || number >= kUnitCount) return nullptr;
+  return &g_units[static_cast<std::size_t>(number)];
+}
 
 // Connects units 0, 5 and 6 to the standard streams.
 void connect_standard_units();
 
+// Connects the free unit `number` to the open descriptor `fd`, which it then
+// owns, under the file name `name`; 0 or a status (the descriptor closed).
+int attach(int number, int fd, std::string_view name, Form form);
+
 // The unit ready for a transfer: connected (a unit never opened gets its
 // default file name), with the form the transfer needs.  0 or a status.
-int unit_for_transfer(int number, Form form, Unit*& unit);
+int connect_for_transfer(int number, Form form, Unit*& unit);
+
+// The same, at once for a unit that is connected with that form.
+inline int unit_for_transfer(int number, Form form, Unit*& unit) {
+  unit = unit_at(number);
+  const bool formatted = form == Form::kFormatted;
+  if (unit != nullptr && unit->connected() && unit->formatted == formatted &&
+      (formatted || unit->stream->seekable())) {
+    return 0;
+  }
+  return connect_for_transfer(number, form, unit);
+}
 
 // Switches the unit's direction at the current position; 0 or a status.
 int start_reading(Unit& unit);
 int start_writing(Unit& unit);
+
+// Holds back, while it lives, the asynchronous signals whose handlers end
+// the program: output counted as gone must have gone (Stream), and a
+// temporary file must be known to the handlers once it exists (rewrite_file).
+class SignalsHeldBack {
+ public:
+  SignalsHeldBack();
+  ~SignalsHeldBack();
+  SignalsHeldBack(const SignalsHeldBack&) = delete;
+  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+ private:
+  sigset_t old_;
+};
 
 // What the fatal report tells about the transfer in progress.
 struct Transfer {
@@ -54,23 +91,45 @@ struct Transfer {
   bool internal = false;     // an in-memory record
 };
 
+[[noreturn]] void fatal(int status, const char* place);
+
+// The statement in progress (program.cpp), for the fatal report.
+extern Transfer g_transfer;
+extern bool g_in_statement;
+
 // Marks one statement: a second one starting before it ends is error 131.
 class Statement {
  public:
-  explicit Statement(const Transfer& transfer);
-  ~Statement();
+  explicit Statement(const Transfer& transfer) {
+    const bool recursion = g_in_statement;
+    g_transfer = transfer;
+    g_in_statement = true;
+    if (recursion) fatal(kErrRecursion, "I/O recursion");
+  }
+  ~Statement() {
+    g_in_statement = false;
+    g_transfer.layout = {};
+    g_transfer.opening = {};
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 };
 
 // Returns `status` when it is 0 or the caller handles it; otherwise writes
 // the fatal report for `place` and aborts.
-int check(int status, const char* place, Alt alt);
-
-[[noreturn]] void fatal(int status, const char* place);
+inline int check(int status, const char* place, Alt alt) {
+  if (status == 0 || handled(alt, status)) return status;
+  fatal(status, place);
+}
 
 // The end for a layout over the compiled-size limit.
 [[noreturn]] void layout_too_complicated(std::string_view layout);
+
+// A rewrite ended before its file was in place (program end at any moment):
+// the temporary file is removed and its unit released without being cut.
+void abandon_rewrite();
+// Only the removal, with plain system calls, for the signal handlers.
+void abandon_rewrite_for_signal();
 
 // Closes every unit with the cutting rule (program end).
 void close_all();

@@ -20,7 +20,7 @@ bool is_delimiter(char c) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : s_(text) {}
+  explicit Parser(std::string_view text) : s_(text) { layout_.text = text; }
 
   Layout parse() {
     skip_blanks();

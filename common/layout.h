@@ -39,6 +39,7 @@ struct EditItem {
 };
 
 struct Layout {
+  std::string text;             // as written, for the fatal report
   std::vector<EditItem> items;  // the contents of the outer parentheses
   std::string literals;         // characters of all literal items
   int reversion = 0;            // index where a reverting walk restarts
@@ -54,7 +55,10 @@ struct Layout {
 // Parses a layout text (text after the closing parenthesis is ignored).
 Layout parse_layout(std::string_view text);
 
-// The parsed layout for a text, parsed on first use and kept.
+// The parsed layout for a text, parsed on first use and kept.  A call site
+// that keeps the result writes and reads without looking its text up again:
+//   static const rec::Layout& row = rec::layout_for("(1X,A10,A4,F8.3)");
+//   rec::write(6, row, titel, label, z);
 const Layout& layout_for(std::string_view text);
 
 // Walks a layout: hands out field items one by one, performing the

@@ -10,10 +10,12 @@
 
 namespace rec {
 namespace detail {
-namespace {
 
 Transfer g_transfer;
 bool g_in_statement = false;
+
+namespace {
+
 bool g_started = false;
 volatile std::sig_atomic_t g_fatal_depth = 0;
 int g_argc = 0;
@@ -41,6 +43,7 @@ void on_signal(int number);
 
 // Closes every unit and aborts; a failure while closing aborts at once.
 [[noreturn]] void close_and_abort() {
+  abandon_rewrite();
   close_all();
   abort_now();
 }
@@ -57,8 +60,9 @@ constexpr HandledSignal kSignals[] = {
     {SIGABRT, "IOT Trap", false},    {SIGFPE, "Floating Exception", false},
 };
 
-// Writes the message, pushes out and cuts every unit with plain system calls
-// (no buffered output of the C library is touched), then exits or aborts.
+// Writes the message, removes the temporary file of a rewrite in progress,
+// pushes out and cuts every unit with plain system calls (no buffered output
+// of the C library is touched), then exits or aborts.
 // Output being appended at the moment of the signal is written up to the last
 // whole chunk stored.
 void on_signal(int number) {
@@ -66,6 +70,7 @@ void on_signal(int number) {
     if (s.number != number) continue;
     write_stderr(s.message);
     write_stderr("\n");
+    abandon_rewrite_for_signal();
     close_all_for_signal();
     if (s.exits) ::_exit(1);
     abort_now();
@@ -90,24 +95,6 @@ void install_signal_handlers() {
 }
 
 }  // namespace
-
-Statement::Statement(const Transfer& transfer) {
-  const bool recursion = g_in_statement;
-  g_transfer = transfer;
-  g_in_statement = true;
-  if (recursion) fatal(kErrRecursion, "I/O recursion");
-}
-
-Statement::~Statement() {
-  g_in_statement = false;
-  g_transfer.layout = {};
-  g_transfer.opening = {};
-}
-
-int check(int status, const char* place, Alt alt) {
-  if (status == 0 || handled(alt, status)) return status;
-  fatal(status, place);
-}
 
 void fatal(int status, const char* place) {
   g_fatal_depth = g_fatal_depth + 1;
@@ -180,6 +167,7 @@ void stop(std::string_view text) {
 }
 
 void exit_program(int status) {
+  detail::abandon_rewrite();
   detail::close_all();
   std::exit(status);
 }

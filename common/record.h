@@ -6,6 +6,7 @@
 #include "common/framed.h"
 #include "common/message.h"
 #include "common/program.h"
+#include "common/rewrite_file.h"
 #include "common/status.h"
 #include "common/text.h"
 #include "common/units.h"

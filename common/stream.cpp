@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "common/internal.h"
+
 namespace rec {
 namespace {
 
@@ -27,26 +29,22 @@ int write_all(int fd, const char* bytes, std::size_t n) {
   return 0;
 }
 
-// Holds back the asynchronous signals whose handlers push out pending output
-// (flush_for_signal) while bytes go out and are counted as gone; otherwise a
-// signal that arrives just as a write returns would send them a second time.
-class SignalsHeldBack {
- public:
-  SignalsHeldBack() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int number : {SIGINT, SIGTERM, SIGQUIT}) sigaddset(&set, number);
-    pthread_sigmask(SIG_BLOCK, &set, &old_);
-  }
-  ~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-  SignalsHeldBack(const SignalsHeldBack&) = delete;
-  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
-
- private:
-  sigset_t old_;
-};
-
 }  // namespace
+
+namespace detail {
+
+SignalsHeldBack::SignalsHeldBack() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int number : {SIGINT, SIGTERM, SIGQUIT}) sigaddset(&set, number);
+  pthread_sigmask(SIG_BLOCK, &set, &old_);
+}
+
+SignalsHeldBack::~SignalsHeldBack() {
+  pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+}
+
+}  // namespace detail
 
 Stream::Stream(int fd, bool owns_fd, Buffering buffering)
     : fd_(fd),
@@ -87,7 +85,7 @@ int Stream::drop_read_buffer() {
 
 int Stream::flush() {
   if (mode_ != Mode::kWriting) return 0;
-  const SignalsHeldBack held_back;
+  const detail::SignalsHeldBack held_back;
   const int status = write_all(fd_, buffer_.get(), len_);
   base_ += static_cast<off_t>(len_);
   len_ = 0;
@@ -106,7 +104,7 @@ void Stream::flush_for_signal() {
 int Stream::write(const char* bytes, std::size_t n) {
   if (int status = drop_read_buffer()) return status;
   mode_ = Mode::kWriting;
-  const bool has_newline = std::memchr(bytes, '\n', n) != nullptr;
+  const bool has_newline = buffering_ == Buffering::kLine && std::memchr(bytes, '\n', n) != nullptr;
   while (n > 0) {
     if (len_ == kBufferSize) {
       if (int status = flush()) return status;
@@ -118,7 +116,7 @@ int Stream::write(const char* bytes, std::size_t n) {
     bytes += chunk;
     n -= chunk;
   }
-  if (buffering_ == Buffering::kNone || (buffering_ == Buffering::kLine && has_newline)) {
+  if (buffering_ == Buffering::kNone || has_newline) {
     return flush();
   }
   return 0;
@@ -172,14 +170,14 @@ int Stream::read_line(std::string& line, bool& complete) {
     const char* start = buffer_.get() + next_;
     const std::size_t avail = len_ - next_;
     const auto* nl = static_cast<const char*>(std::memchr(start, '\n', avail));
+    const std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - start) : avail;
+    line.append(start, std::min(n, kLongestLineKept - line.size()));
+    next_ += n;
     if (nl != nullptr) {
-      line.append(start, static_cast<std::size_t>(nl - start));
-      next_ += static_cast<std::size_t>(nl - start) + 1;
+      ++next_;
       complete = true;
       return 0;
     }
-    line.append(start, avail);
-    next_ = len_;
   }
 }
 

@@ -14,6 +14,9 @@
 
 namespace rec {
 
+// More characters of a text record than any layout of the suite reads.
+inline constexpr std::size_t kLongestLineKept = 1 << 16;
+
 class Stream {
  public:
   enum class Buffering { kFull, kLine, kNone };
@@ -31,7 +34,9 @@ class Stream {
   // Reads up to n bytes; `got` below n means the file ended.
   int read(char* bytes, std::size_t n, std::size_t& got);
   // Reads one line without its newline; `complete` is false when the file
-  // ended before a newline (the partial line is not a record).
+  // ended before a newline (the partial line is not a record).  Only the
+  // first kLongestLineKept characters are kept; the rest of a longer line
+  // is skipped as it streams past, so any line takes bounded memory.
   int read_line(std::string& line, bool& complete);
   int flush();
   int seek(off_t position);

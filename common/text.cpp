@@ -7,11 +7,15 @@
 namespace rec {
 
 int text_compare(std::string_view a, std::string_view b) {
-  const std::size_t n = std::max(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
-    const auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
-    if (ca != cb) return ca < cb ? -1 : 1;
+  const std::size_t common = std::min(a.size(), b.size());
+  if (common > 0) {
+    if (const int order = std::memcmp(a.data(), b.data(), common)) return order < 0 ? -1 : 1;
+  }
+  // The rest of the longer text against the blanks that pad the shorter.
+  const std::string_view rest = a.size() > common ? a.substr(common) : b.substr(common);
+  const int sign = a.size() > common ? 1 : -1;
+  for (const char c : rest) {
+    if (c != ' ') return static_cast<unsigned char>(c) < ' ' ? -sign : sign;
   }
   return 0;
 }

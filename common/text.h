@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -55,6 +56,7 @@ class Text {
 
   friend bool operator==(const Text& a, const Text& b) { return a.c_ == b.c_; }
   friend bool operator==(const Text& a, std::string_view b) {
+    if (b.size() == N) return std::memcmp(a.c_.data(), b.data(), N) == 0;
     return text_compare(a.view(), b) == 0;
   }
   friend bool operator==(const Text& a, const char* b) { return a == std::string_view(b); }

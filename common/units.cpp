@@ -13,9 +13,10 @@
 
 namespace rec {
 namespace detail {
-namespace {
 
 std::array<Unit, kUnitCount> g_units;
+
+namespace {
 
 // A unit used before any open gets a file in the working directory named
 // after its number.
@@ -23,10 +24,13 @@ std::string default_name(int number) {
   return "fort." + std::to_string(number);
 }
 
-// Cuts a named file whose last operation was a write; 0 or a status.
+// Cuts a named file whose last operation was a write; 0 or a status.  A
+// failure to push out pending output gives its own reason (a full disk, say),
+// not that of the cut.
 int cut_if_written(Unit& unit) {
   if (unit.last != Unit::Last::kWriting) return 0;
-  if (unit.preconnected()) return unit.stream->flush();
+  if (int status = unit.stream->flush()) return status;
+  if (unit.preconnected()) return 0;
   return unit.stream->cut() == 0 ? 0 : kErrTruncate;
 }
 
@@ -64,29 +68,30 @@ int connect(int number, std::string_view name, OpenStatus status, Form form, Acc
   if (status == OpenStatus::kOld && !found) return ENOENT;
   const int fd = open_file(file);
   if (fd < 0) return errno;
-  if (::fstat(fd, &info) != 0) {
-    ::close(fd);
-    return kErrStat;
-  }
   if (access == Access::kAppend && ::lseek(fd, 0, SEEK_END) < 0) {
     ::close(fd);
     return kErrAppend;
   }
+  return attach(number, fd, file, form);
+}
+
+}  // namespace
+
+int attach(int number, int fd, std::string_view name, Form form) {
+  Unit& unit = g_units[static_cast<std::size_t>(number)];
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return kErrStat;
+  }
   unit.stream = std::make_unique<Stream>(fd, true, Stream::Buffering::kFull);
-  unit.name = file;
+  unit.name = name;
   unit.device = info.st_dev;
   unit.inode = info.st_ino;
   unit.formatted = form == Form::kFormatted;
   unit.last = Unit::Last::kNone;
   unit.eof = false;
   return 0;
-}
-
-}  // namespace
-
-Unit* unit_at(int number) {
-  if (number < 0 || number >= kUnitCount) return nullptr;
-  return &g_units[static_cast<std::size_t>(number)];
 }
 
 void connect_standard_units() {
@@ -100,7 +105,7 @@ void connect_standard_units() {
   attach(kStdOutUnit, 1, ::isatty(1) ? Stream::Buffering::kLine : Stream::Buffering::kFull);
 }
 
-int unit_for_transfer(int number, Form form, Unit*& unit) {
+int connect_for_transfer(int number, Form form, Unit*& unit) {
   unit = unit_at(number);
   if (unit == nullptr) return kErrUnitNumber;
   if (!unit->connected()) {

@@ -33,6 +33,10 @@ void linex(int istyle);
 void text_out(std::string_view text, float x, float y, int ifont);
 void marker(float x, float y, float w, float h, int on);
 void grasave();
+// While deferred, a drawn polyline is not sent to the server at once but
+// waits in the connection's buffer, so that a whole figure goes out in a
+// few writes; ending the deferral sends what waits.  Nothing drawn changes.
+void defer_flushes(bool on);
 
 // Input.  The answer goes into the first characters of `answer`, cut at its
 // length, with nothing added after it: callers blank it first.

@@ -87,7 +87,12 @@ void flush_xwi() {
   if (g.xycount < 1) return;
   XDrawLines(g.dpy, g.window1, g.gc, g.xy.data(), g.xycount, CoordModeOrigin);
   g.xycount = 0;
-  XFlush(g.dpy);
+  if (!g.flushes_deferred) XFlush(g.dpy);
+}
+
+void defer_flushes(bool on) {
+  g.flushes_deferred = on;
+  if (!on) XFlush(g.dpy);
 }
 
 void gramov(float x, float y) {

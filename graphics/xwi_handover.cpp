@@ -47,11 +47,12 @@ void vt220_push() {
   XSynchronize(g.dpy, False);
 }
 
+// 0 by 0 when the query fails (the window is gone).
 void getwindim(int& iw, int& ih) {
   Window root;
   int x, y;
-  unsigned int w, h, border, depth;
-  XGetGeometry(g.dpy, g.window1, &root, &x, &y, &w, &h, &border, &depth);
+  unsigned int w = 0, h = 0, border, depth;
+  if (!XGetGeometry(g.dpy, g.window1, &root, &x, &y, &w, &h, &border, &depth)) w = h = 0;
   iw = static_cast<int>(w);
   ih = static_cast<int>(h);
 }

@@ -70,7 +70,7 @@ Font load_font(std::string_view pattern) {
   const std::string name(pattern);
   if (XFontStruct* info = XLoadQueryFont(g.dpy, name.c_str())) {
     const Font id = info->fid;
-    XFreeFontInfo(nullptr, info, 0);
+    XFreeFontInfo(nullptr, info, 1);  // its character and property tables with it
     return id;
   }
   return XLoadFont(g.dpy, "fixed");

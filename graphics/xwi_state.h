@@ -39,6 +39,7 @@ struct State {
   std::array<XPoint, kPolylinePoints> xy{};
   int xycount = 0;
   int nrsave = -1;
+  bool flushes_deferred = false;
 
   // Prompt line.
   std::array<char, kInputSize> input{};

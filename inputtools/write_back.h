@@ -1,9 +1,7 @@
-// The write-back of FOR001.DAT.
-//
-// The new content goes whole into a temporary file in the working directory,
-// which then takes the place of FOR001.DAT with the old file's permissions.
-// So an end at any moment before the exchange leaves FOR001.DAT untouched,
-// and the exchange itself cannot leave it half-written.
+// The write-back of FOR001.DAT, through the safe rewrite of the record
+// library: an end at any moment before the new file is in place leaves
+// FOR001.DAT untouched, and a failure ends the program with the reason on
+// standard error and exit status 1.
 #pragma once
 
 #include <span>

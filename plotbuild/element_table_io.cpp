@@ -97,6 +97,11 @@ plotfiles::ElementTableFile element_table_file_of(const BuildRun& run) {
   h.SAVE1 = run.SAVE1;
   h.SAVE2 = run.SAVE2;
   h.SAVE3 = run.SAVE3;
+  const auto rows = static_cast<std::size_t>(t.INDMAX);
+  f.elements.reserve(rows);
+  f.R66.reserve(rows);
+  f.longitudinal.reserve(rows);
+  f.cross_plane.reserve(rows);
   for (std::int32_t i = 0; i < t.INDMAX; ++i) {
     f.elements.push_back(columns_of(t, i));
     f.R66.push_back(t.R66[i]);

@@ -5,23 +5,18 @@
 #include "plotbuild/splint.h"
 #include "plotfiles/element_kind.h"
 #include "plotfiles/envelope_curve_file.h"
+#include "plotfiles/plot_frame.h"
 
 namespace plotbuild {
 namespace {
 
 constexpr int kGridPoints = 400;
 
-float clamped(float v) {
-  if (v < 0.0F) v = 0.0F;
-  if (v > 700.0F) v = 700.0F;
-  return v;
-}
-
 float below_axis(float v, float scale) {
-  return clamped(350.0F - v * 350.0F / scale);
+  return plotfiles::within_frame(plotfiles::plot_below_axis(v, scale));
 }
 float above_axis(float v, float scale) {
-  return clamped(350.0F + v * 350.0F / scale);
+  return plotfiles::within_frame(plotfiles::plot_above_axis(v, scale));
 }
 
 // One sample at z of every curve the display parameters ask for.
@@ -34,7 +29,7 @@ plotfiles::EnvelopeSample sample_at(const BuildRun& run, float z) {
     return splint(0, t.INDMAX, t.Z.data(), values.data(), slopes.data(), z, der);
   };
   plotfiles::EnvelopeSample s;
-  s.ZQ = (z - d.ZMIN) * 1000.0F / (d.ZMAX - d.ZMIN);
+  s.ZQ = plotfiles::plot_z(z - d.ZMIN, d.ZMIN, d.ZMAX);
   if (d.IENV != 0) {
     s.XQ = below_axis(at(t.XMAX, q.QXMAX), d.XMPL);
     s.YQ = above_axis(at(t.YMAX, q.QYMAX), d.YMPL);
@@ -88,9 +83,10 @@ WaistResult waist_test(const BuildRun& run, const WaistColumns& c, std::int32_t 
 }
 
 void report_inaccurate(const BuildRun& run, std::int32_t j, std::int32_t i) {
-  rec::write(rec::kStdOutUnit,
-             "(' Interpolation of envelopes from',F8.3,1X,A2,' to',F8.3,1X,A2,' is inaccurate.')",
-             run.table.Z[j], run.units.DIM1, run.table.Z[i], run.units.DIM1);
+  static const rec::Layout& layout = rec::layout_for(
+      "(' Interpolation of envelopes from',F8.3,1X,A2,' to',F8.3,1X,A2,' is inaccurate.')");
+  rec::write(rec::kStdOutUnit, layout, run.table.Z[j], run.units.DIM1, run.table.Z[i],
+             run.units.DIM1);
 }
 
 }  // namespace

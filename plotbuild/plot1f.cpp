@@ -91,7 +91,7 @@ void read_element_table(BuildRun& run) {
   if (pf::read_table_header(pf::kElementTableUnit, rec::kErrAlt, file.header) != 0) no_run();
   if (file.header.INDMAX < 1) end_with("FOR015.DAT holds no element.", kNoRunStatus);
   if (pf::read_table_records(pf::kElementTableUnit, rec::kNoAlt, file) != 0) {
-    end_with("FOR015.DAT holds more than the element table can take.", kNoRunStatus);
+    end_with("FOR015.DAT holds a count that the element table cannot take.", kNoRunStatus);
   }
   restore_from(file, run);
 }

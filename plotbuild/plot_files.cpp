@@ -6,6 +6,7 @@
 #include "plotfiles/aperture_file.h"
 #include "plotfiles/drift_label_file.h"
 #include "plotfiles/element_kind.h"
+#include "plotfiles/plot_frame.h"
 #include "plotfiles/plot_label_file.h"
 
 namespace plotbuild {
@@ -20,17 +21,17 @@ constexpr std::size_t kCleanedColumns = 83;
 // Positions of row i in plot units.
 float end_position(const BuildRun& run, std::int32_t i) {
   const pf::DisplayParameters& d = run.display;
-  return (run.table.Z[i] - d.ZMIN) * 1000.0F / (d.ZMAX - d.ZMIN);
+  return pf::plot_z(run.table.Z[i] - d.ZMIN, d.ZMIN, d.ZMAX);
 }
 
 float start_position(const BuildRun& run, std::int32_t i) {
   const pf::DisplayParameters& d = run.display;
-  return (run.table.Z[i] - d.ZMIN - run.table.LENG[i]) * 1000.0F / (d.ZMAX - d.ZMIN);
+  return pf::plot_z(run.table.Z[i] - d.ZMIN - run.table.LENG[i], d.ZMIN, d.ZMAX);
 }
 
 float centre_position(const BuildRun& run, std::int32_t i) {
   const pf::DisplayParameters& d = run.display;
-  return (run.table.Z[i] - d.ZMIN - run.table.LENG[i] / 2.0F) * 1000.0F / (d.ZMAX - d.ZMIN);
+  return pf::plot_z(run.table.Z[i] - d.ZMIN - run.table.LENG[i] / 2.0F, d.ZMIN, d.ZMAX);
 }
 
 bool is_one_of(const rec::Text<10>& kind, std::initializer_list<std::string_view> kinds) {
@@ -48,9 +49,9 @@ void write_aperture_boxes(const BuildRun& run) {
     if (!(t.Z[i] >= t.LENG[i] + d.ZMIN && t.Z[i] <= d.ZMAX)) continue;
     const float aperture = std::fabs(t.AP[i]);
     pf::ApertureBoxRecord box{end_position(run, i), start_position(run, i),
-                              (1.0F - aperture * d.APFAC / d.XMPL) * 350.0F,
-                              (aperture * d.APFAC / d.YMPL + 1.0F) * 350.0F};
-    if (!(box.X >= 0.0F && box.Y <= 700.0F)) continue;
+                              pf::aperture_below_axis(aperture * d.APFAC / d.XMPL),
+                              pf::aperture_above_axis(aperture * d.APFAC / d.YMPL)};
+    if (!(box.X >= 0.0F && box.Y <= pf::kPlotHeight)) continue;
     if (t.TITEL[i] == pf::kBend) {
       if (t.AP[i] > 0.0F) box.X = pf::kBendLowerFlag;
       if (t.AP[i] < 0.0F) box.Y = pf::kBendUpperFlag;
@@ -67,9 +68,9 @@ void write_slit_jaws(const BuildRun& run) {
     if (!(t.TITEL[i] == pf::kSlit) || !(d.ZMIN <= t.Z[i] && t.Z[i] <= d.ZMAX)) continue;
     const pf::SlitJawRecord jaw{
         end_position(run, i),
-        t.ANG[i] == 0.0F ? pf::kNoLowerJaw : (1.0F - t.ANG[i] * d.APFAC / d.XMPL) * 350.0F,
-        t.AP[i] == 0.0F ? pf::kNoUpperJaw : (t.AP[i] * d.APFAC / d.YMPL + 1.0F) * 350.0F};
-    if (jaw.X < 0.0F && jaw.Y > 700.0F) continue;
+        t.ANG[i] == 0.0F ? pf::kNoLowerJaw : pf::aperture_below_axis(t.ANG[i] * d.APFAC / d.XMPL),
+        t.AP[i] == 0.0F ? pf::kNoUpperJaw : pf::aperture_above_axis(t.AP[i] * d.APFAC / d.YMPL)};
+    if (jaw.X < 0.0F && jaw.Y > pf::kPlotHeight) continue;
     pf::write_slit_jaw(pf::kApertureUnit, jaw);
   }
 }
@@ -184,8 +185,9 @@ void clean_title(rec::Text<90>& UEBER) {
 }
 
 rec::Text<10> field_text(float B, const rec::Text<10>& TITEL) {
+  static const rec::Layout& layout = rec::layout_for("(F10.5)");
   rec::Text<10> BASCII;
-  rec::write(BASCII, "(F10.5)", B);
+  rec::write(BASCII, layout, B);
   BASCII[9] = TITEL == pf::kBend || TITEL == pf::kWien ? '1' : '0';
   return BASCII;
 }

@@ -13,6 +13,7 @@
 #include "plotfiles/initial_beam_file.h"
 #include "plotfiles/magnet_table_file.h"
 #include "plotfiles/measurement_marker_file.h"
+#include "plotfiles/plot_frame.h"
 #include "plotfiles/shift_table_file.h"
 #include "plotfiles/start_beam_file.h"
 
@@ -135,20 +136,21 @@ void write_final_beam(const BuildRun& run) {
 bool marker_of(const pf::FitConstraintEntry& c, const BuildRun& run,
                pf::MeasurementMarkerRecord& marker) {
   const plotfiles::DisplayParameters& d = run.display;
-  marker.IXP = plotfiles::truncate_to_integer((c.ZZ - d.ZMIN) * 1000.0F / (d.ZMAX - d.ZMIN));
+  marker.IXP = pf::truncate_to_integer(pf::plot_z(c.ZZ - d.ZMIN, d.ZMIN, d.ZMAX));
   const auto below = [&](float scale) {
-    return plotfiles::truncate_to_integer(350.0F - c.CON * 350.0F / scale);
+    return pf::truncate_to_integer(pf::plot_below_axis(c.CON, scale));
   };
   const auto above = [&](float scale) {
-    return plotfiles::truncate_to_integer(350.0F + c.CON * 350.0F / scale);
+    return pf::truncate_to_integer(pf::plot_above_axis(c.CON, scale));
   };
-  const auto limited = [](std::int32_t v) { return std::clamp(v, 0, 700); };
+  static constexpr auto kTop = static_cast<std::int32_t>(pf::kPlotHeight);
+  const auto limited = [](std::int32_t v) { return std::clamp(v, 0, kTop); };
   if (c.F1 == 1.0F && c.F2 == 1.0F) {
     marker.ITYP = 1;
     marker.IYP = std::max(below(d.XMPL), 0);
   } else if (c.F1 == 3.0F && c.F2 == 3.0F) {
     marker.ITYP = 2;
-    marker.IYP = std::min(above(d.YMPL), 700);
+    marker.IYP = std::min(above(d.YMPL), kTop);
   } else if (c.F1 == 9.0F && c.F2 == 3.0F) {
     marker.ITYP = 3;
     marker.IYP = limited(below(d.XMPL * run.DELP));

@@ -17,8 +17,27 @@ int read_display_parameter_line(int unit, DisplayParameterLine& line) {
   return rec::read(line.text.view(), "(A10,F10.0)", rec::kErrAlt, line.keyword, line.value);
 }
 
+namespace {
+
+constexpr std::string_view kEditedLineLayout = "(A10,F10.2)";
+
+}  // namespace
+
 void write_display_parameter_line(int unit, const rec::Text<10>& keyword, float value) {
-  rec::write(unit, "(A10,F10.2)", keyword, value);
+  rec::write(unit, kEditedLineLayout, keyword, value);
+}
+
+bool display_parameter_value_fits(float value) {
+  rec::Text<20> line;
+  rec::write(line.span(), kEditedLineLayout, rec::Text<10>(), value);
+  return line.view().find('*') == std::string_view::npos;
+}
+
+void rewrite_display_parameter_line(int unit, const rec::Text<10>& keyword, float value,
+                                    const rec::Text<10>& value_as_read) {
+  if (display_parameter_value_fits(value))
+    return write_display_parameter_line(unit, keyword, value);
+  rec::write(unit, "(A10,A10)", keyword, value_as_read);
 }
 
 void apply_display_parameter_line(DisplayParameters& p, const DisplayParameterLine& line) {

@@ -4,7 +4,7 @@
 //
 // The builder folds the lines into DisplayParameters; the display editor of
 // the table lister keeps the lines themselves (keyword and value in file
-// order) and writes them back with write_display_parameter_line.
+// order) and writes them back with rewrite_display_parameter_line.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,16 @@ int read_display_parameter_line(int unit, DisplayParameterLine& line);
 
 // Writes keyword and value by "(A10,F10.2)" (the editor's form of a line).
 void write_display_parameter_line(int unit, const rec::Text<10>& keyword, float value);
+
+// True when that form can hold the value: a wider one would be written as
+// asterisks, which no reader of the file takes.
+bool display_parameter_value_fits(float value);
+
+// Writes a line of the editor's list back in that form; a value the form
+// cannot hold (only a line of the file can have one, the editor takes none)
+// keeps the value columns 11-20 of its line as read.
+void rewrite_display_parameter_line(int unit, const rec::Text<10>& keyword, float value,
+                                    const rec::Text<10>& value_as_read);
 
 // The parameters with their defaults, as the builder uses them.
 struct DisplayParameters {

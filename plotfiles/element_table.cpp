@@ -2,14 +2,19 @@
 
 namespace plotfiles {
 
-bool read_element_table(int unit, HeaderPart part, ElementTable& table) {
+TableRead read_element_table_status(int unit, HeaderPart part, ElementTable& table) {
   const int status = part == HeaderPart::kWhole
                          ? read_table_header(unit, rec::kErrAlt, table.header)
                          : read_table_header_prefix(unit, rec::kErrAlt, table.header);
-  if (status != 0) return false;
-  if (table.header.INDMAX < 1 || table.header.INDMAX > kMaxElements) return false;
+  if (status != 0) return TableRead::kUnreadableHeader;
+  if (table.header.INDMAX < 1) return TableRead::kNoElements;
+  if (table.header.INDMAX > kMaxElements) return TableRead::kTooManyElements;
   read_element_columns(unit, rec::kNoAlt, table.header.INDMAX, table.elements);
-  return true;
+  return TableRead::kRead;
+}
+
+bool read_element_table(int unit, HeaderPart part, ElementTable& table) {
+  return read_element_table_status(unit, part, table) == TableRead::kRead;
 }
 
 rec::Text<2> shown_length_unit(const rec::Text<2>& dim) {

@@ -18,10 +18,19 @@ struct ElementTable {
 // How much of R1 a reader takes: its first 64 bytes, or all of it.
 enum class HeaderPart { kPrefix, kWhole };
 
+// How reading the table went.
+enum class TableRead {
+  kRead,
+  kUnreadableHeader,  // R1 too short, or failing before the end of the file
+  kNoElements,        // INDMAX 0 or less
+  kTooManyElements,   // INDMAX beyond kMaxElements
+};
+
 // Reads R1 and R2 from FOR015.DAT, open on `unit`, which stays open at R3.
-// False when R1 cannot be read (too short, or failing before the end of the
-// file) or counts no element or more than the table holds; the end of the
-// file at R1 and a failing R2 are fatal.
+// R2 is read only when R1 is usable; the end of the file at R1 and a failing
+// R2 are fatal.
+TableRead read_element_table_status(int unit, HeaderPart part, ElementTable& table);
+// The same, true when the table was read.
 bool read_element_table(int unit, HeaderPart part, ElementTable& table);
 
 // Unit texts as shown: "M " becomes "m " (z and lengths); "MM" and "CM"

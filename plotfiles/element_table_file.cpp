@@ -9,6 +9,12 @@ std::size_t count_of(std::int32_t n) {
   return static_cast<std::size_t>(std::max(n, 0));
 }
 
+// A count the tables can take: a negative one would shift every item read
+// after it.
+bool within(std::int32_t count, std::int32_t capacity) {
+  return count >= 0 && count <= capacity;
+}
+
 void put(rec::RecordWriter& w, const ElementColumns& e) {
   w.put(e.TITEL).put(e.LABEL).put(e.Z).put(e.XMAX).put(e.YMAX).put(e.D).put(e.DY).put(e.LENG);
   w.put(e.AP).put(e.B).put(e.PXMAX).put(e.R12X).put(e.DPY).put(e.PYMAX).put(e.DP).put(e.R34);
@@ -67,12 +73,12 @@ int read_table_header_prefix(int unit, rec::Alt alt, TableHeaderRecord& h) {
 }
 
 bool counts_within_capacities(const TableHeaderRecord& h) {
-  return h.INDMAX <= kMaxElements && h.IN <= kMaxConstraints && h.IS <= kMaxShifts &&
-         h.ICH <= kMaxFitSteps;
+  return within(h.INDMAX, kMaxElements) && within(h.IN, kMaxConstraints) &&
+         within(h.IS, kMaxShifts) && within(h.ICH, kMaxFitSteps);
 }
 
 bool label_count_within_capacity(std::int32_t JMAX) {
-  return JMAX <= kMaxVariedLabels;
+  return within(JMAX, kMaxVariedLabels);
 }
 
 int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
@@ -83,7 +89,9 @@ int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
 int read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& f) {
   const int status = rec::read_record(unit, alt, f.JMAX, f.ICH);
   if (status != 0) return status;
-  if (!label_count_within_capacity(f.JMAX) || f.ICH > kMaxFitSteps) return kErrOverCapacity;
+  if (!label_count_within_capacity(f.JMAX) || !within(f.ICH, kMaxFitSteps)) {
+    return kErrOverCapacity;
+  }
   f.LABVS.assign(count_of(f.JMAX), rec::Text<4>());
   f.IREM.assign(count_of(f.ICH), 0);
   f.FAIL.assign(count_of(f.ICH), 0);
@@ -107,10 +115,18 @@ void write_table_records(int unit, const ElementTableFile& f) {
 }
 
 int read_table_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+  int status = read_list(unit, alt, f.header.INDMAX, f.elements);
+  if (status == 0) status = read_fit_and_shift_records(unit, alt, f);
+  if (status == 0) status = read_longitudinal_records(unit, alt, f);
+  if (status == 0) status = read_cross_plane_records(unit, alt, f);
+  return status;
+}
+
+int read_fit_and_shift_records(int unit, rec::Alt alt, ElementTableFile& f) {
   const TableHeaderRecord& h = f.header;
   if (!counts_within_capacities(h)) return kErrOverCapacity;
-  int status = read_list(unit, alt, h.INDMAX, f.elements);
-  if (status == 0) status = read_list(unit, alt, h.IN, f.constraints);
+  int status = read_list(unit, alt, h.IN, f.constraints);
   if (status == 0) status = read_list(unit, alt, h.IS, f.shifts);
   if (status == 0) status = rec::read_record(unit, alt, f.JMAX, f.ICH);
   if (status != 0) return status;
@@ -120,23 +136,31 @@ int read_table_records(int unit, rec::Alt alt, ElementTableFile& f) {
   f.FAIL.assign(count_of(h.ICH), 0);
   status = rec::read_record(unit, alt, f.LABVS, f.IREM, f.FAIL);
   if (status == 0) status = rec::read_record(unit, alt, f.SLITS);
-  if (status == 0) {
-    f.R66.assign(count_of(h.INDMAX), 0.0F);
-    status = rec::read_record(unit, alt, f.R66);
-  }
-  if (status == 0) {
-    f.longitudinal.assign(count_of(h.INDMAX), LongitudinalValues{});
+  if (status != 0) return status;
+  f.R66.assign(count_of(h.INDMAX), 0.0F);
+  return rec::read_record(unit, alt, f.R66);
+}
+
+int read_longitudinal_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+  f.longitudinal.assign(count_of(f.header.INDMAX), LongitudinalValues{});
+  int status = 0;
+  {
     rec::RecordReader r(unit, alt);
     for (LongitudinalValues& v : f.longitudinal) r.get(v.DLMAX).get(v.DPPMAX).get(v.R56);
     status = r.finish();
   }
-  if (status == 0) status = rec::read_record(unit, alt, f.DIM7);
-  f.cross_plane.assign(count_of(h.INDMAX), CrossPlaneRecord{});
+  if (status != 0) return status;
+  return rec::read_record(unit, alt, f.DIM7);
+}
+
+int read_cross_plane_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+  f.cross_plane.assign(count_of(f.header.INDMAX), CrossPlaneRecord{});
   for (CrossPlaneRecord& c : f.cross_plane) {
-    if (status != 0) break;
-    status = rec::read_record(unit, alt, c.R13, c.R24);
+    if (const int status = rec::read_record(unit, alt, c.R13, c.R24); status != 0) return status;
   }
-  return status;
+  return 0;
 }
 
 void write_element_table_file(int unit, const ElementTableFile& file) {

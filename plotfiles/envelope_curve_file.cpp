@@ -7,8 +7,8 @@ void write_envelope_flags(int unit, const EnvelopeFlagRecord& f) {
 }
 
 int read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& f) {
-  std::int32_t again = 0;
-  return rec::read_record(unit, alt, f.IENV, again, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN,
+  std::int32_t first = 0;
+  return rec::read_record(unit, alt, first, f.IENV, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN,
                           f.last_z);
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::string_view kEnvelopeCurveFileName = "FOR007.DAT";
 // The builder writes at most this many samples.
 inline constexpr std::int32_t kMaxEnvelopeSamples = 400;
 
-// Record 1, 32 bytes.  IENV stands twice in the file; a reader keeps the first.
+// Record 1, 32 bytes.  IENV stands twice in the file; a reader keeps the
+// second and reads over the first, as the display does.
 struct EnvelopeFlagRecord {
   std::int32_t IENV = 0;
   std::int32_t IDISP = 0;

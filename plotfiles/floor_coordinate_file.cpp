@@ -2,12 +2,21 @@
 
 namespace plotfiles {
 
+namespace {
+
+const rec::Layout& line_layout() {
+  static const rec::Layout& layout = rec::layout_for("(A)");
+  return layout;
+}
+
+}  // namespace
+
 void write_floor_coordinate_line(int unit, std::string_view line) {
-  rec::write(unit, "(A)", line);
+  rec::write(unit, line_layout(), line);
 }
 
 int read_floor_coordinate_line(int unit, rec::Alt alt, FloorCoordinateLine& line) {
-  return rec::read(unit, "(A)", alt, line);
+  return rec::read(unit, line_layout(), alt, line);
 }
 
 }  // namespace plotfiles

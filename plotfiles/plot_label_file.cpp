@@ -1,6 +1,20 @@
 #include "plotfiles/plot_label_file.h"
 
 namespace plotfiles {
+namespace {
+
+// The label-line layouts, parsed once.
+const rec::Layout& magnet_label_layout() {
+  static const rec::Layout& layout = rec::layout_for(kMagnetLabelLayout);
+  return layout;
+}
+
+const rec::Layout& slit_label_layout() {
+  static const rec::Layout& layout = rec::layout_for(kSlitLabelLayout);
+  return layout;
+}
+
+}  // namespace
 
 rec::Text<90> plot_header_line(const PlotHeader& h) {
   rec::Text<90> line;
@@ -26,19 +40,30 @@ int read_plot_integer_line(int unit, rec::Alt alt, std::int32_t& value) {
 }
 
 void write_magnet_label_line(int unit, const MagnetLabelLine& line) {
-  rec::write(unit, kMagnetLabelLayout, line.ZP, line.LABEL, line.BASCII);
+  rec::write(unit, magnet_label_layout(), line.ZP, line.LABEL, line.BASCII);
 }
 
 int read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line) {
-  return rec::read(unit, kMagnetLabelLayout, alt, line.ZP, line.LABEL, line.BASCII);
+  return rec::read(unit, magnet_label_layout(), alt, line.ZP, line.LABEL, line.BASCII);
+}
+
+int read_shown_magnet_label(int unit, rec::Alt alt, ShownLabelLine& line) {
+  return rec::read(unit, "(F10.1,6X,A4,2X,A9)", alt, line.p, line.LABEL, line.values);
+}
+
+int read_shown_slit_label(int unit, rec::Alt alt, ShownLabelLine& line) {
+  rec::Text<7> values;
+  const int status = rec::read(unit, "(F10.1,6X,A4,2X,A7)", alt, line.p, line.LABEL, values);
+  line.values = values.view();
+  return status;
 }
 
 void write_slit_label_marker(int unit) {
-  rec::write(unit, kSlitLabelLayout, kSlitLabelMark);
+  rec::write(unit, slit_label_layout(), kSlitLabelMark);
 }
 
 void write_slit_label_line(int unit, float ZP, const rec::Text<4>& LABEL) {
-  rec::write(unit, kSlitLabelLayout, ZP, LABEL);
+  rec::write(unit, slit_label_layout(), ZP, LABEL);
 }
 
 }  // namespace plotfiles

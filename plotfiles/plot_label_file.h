@@ -20,6 +20,8 @@ inline constexpr std::string_view kPlotHeaderLayout =
 inline constexpr std::string_view kMagnetLabelLayout = "(F10.1,6X,A4,1X,A10)";
 inline constexpr std::string_view kSlitLabelLayout = "(F10.1,6X,A4,1X,F10.5)";
 inline constexpr float kSlitLabelMark = 2000.0F;
+// Readers take a position above this as the slit section marker.
+inline constexpr float kSlitLabelThreshold = 1500.0F;
 
 // What the header line shows.
 struct PlotHeader {
@@ -51,6 +53,19 @@ struct MagnetLabelLine {
 
 void write_magnet_label_line(int unit, const MagnetLabelLine& line);
 int read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line);
+
+// A label line as the display reads it: the position, the label and the
+// characters from column 23 on, which are BASCII after its first character
+// (seven value characters, one more, the bend flag).  A slit label line is
+// read with seven of them, which it leaves blank.
+struct ShownLabelLine {
+  float p = 0.0F;
+  rec::Text<4> LABEL;
+  rec::Text<9> values;
+};
+
+int read_shown_magnet_label(int unit, rec::Alt alt, ShownLabelLine& line);
+int read_shown_slit_label(int unit, rec::Alt alt, ShownLabelLine& line);
 
 // The slit section marker line: 2000.0 alone, 10 characters.
 void write_slit_label_marker(int unit);

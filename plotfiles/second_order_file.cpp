@@ -37,4 +37,10 @@ RowChoice row_rule(float totrot, int i) {
   return {i, 1};
 }
 
+float component_value(const MatrixRecord& record, int i, int j, int k) {
+  const RowChoice choice = row_rule(record.TOTROT, i);
+  const int index = component_index(choice.row, j, k);
+  return static_cast<float>(choice.sign) * record.MAT[static_cast<std::size_t>(index - 1)];
+}
+
 }  // namespace plotfiles

@@ -10,10 +10,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "common/record.h"
 
 namespace plotfiles {
+
+inline constexpr int kSecondOrderUnit = 0;
+inline constexpr std::string_view kSecondOrderFileName = "FOR000.DAT";
 
 inline constexpr int kMatrixRows = 5;
 inline constexpr int kRowComponents = 21;
@@ -67,5 +71,9 @@ struct RowChoice {
 // at an element whose frame is rolled by `totrot` degrees: only the whole
 // degrees 180, -180, 90 and -90 (truncated toward zero) change anything.
 RowChoice row_rule(float totrot, int i);
+
+// The component Tijk (j <= k) shown for coordinate i at this element: taken
+// from the row that the element's roll gives, with its sign.
+float component_value(const MatrixRecord& record, int i, int j, int k);
 
 }  // namespace plotfiles

@@ -4,7 +4,7 @@
 set -eu
 packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev
-  libx11-dev libxtst-dev xvfb xfonts-75dpi xfonts-base x11-utils
+  libx11-dev libxtst-dev libpng-dev xvfb xfonts-75dpi xfonts-base x11-utils
   ghostscript tmux
   clang libclang-rt-dev llvm
 )

@@ -30,7 +30,13 @@ done
 echo
 echo "== Files of the run in $demo:"
 ls
-if [ -x bin/beamview ]; then
-  echo
-  echo "== The beam line in a window: cd $demo && bin/beamview"
+[ -x bin/beamview ] || exit 0
+echo
+if [ -n "${DISPLAY:-}" ]; then
+  echo "== beamview shows the beam line in a window on $DISPLAY, in $demo."
+  echo "   Left button: the print menu; right button: the element under the pointer"
+  echo "   (a quadrupole takes a new DAC value); answers typed in the window: P1, P2,"
+  echo "   PX, PG, L, C print, NE, NI, R start a new run, N draws anew, Return ends."
+  exec bin/beamview
 fi
+bin/beamview_demo "$demo"

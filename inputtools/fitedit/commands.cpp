@@ -50,7 +50,7 @@ Next insert_lines(CardStore& store, std::int32_t nr, std::int32_t mr) {
   if (mr > store.length(nr) - 1) return line_not_allowed(mr);
   std::int32_t after = mr;
   for (;;) {
-    rec::write(rec::kStdOutUnit, "('  Enter entire arbitrary line:           ',$)");
+    rec::write(rec::kStdOutUnit, kArbitraryLinePrompt);
     Card card;
     rec::read(rec::kStdInUnit, "(A80)", rec::kNoAlt, card);
     if (card.is_blank()) break;
@@ -133,7 +133,14 @@ Next switch_code(CardStore& store, const Code& code, bool activate) {
   const auto [nr, mr, lr, ierr] = numbers_of(code);
   if (ierr == 1 || mr != 0 || lr != 0) return nonsense();
   if (!is_fit_sequence(store, nr)) return not_allowed(nr);
-  store.at(inputtools::indicator_line(store, nr)) = activate ? " -1" : " -9";
+  const int indicator = inputtools::indicator_line(store, nr);
+  // In a sequence without one that line is its SENTINEL card (or lies past
+  // it), which must stay, or the sequence would merge with the next.
+  if (indicator >= store.end[static_cast<std::size_t>(nr - 1)]) {
+    rec::write(rec::kStdOutUnit, "(' Sequence #',I3,' has no indicator line')", nr);
+    return Next::kShortPrompt;
+  }
+  store.at(indicator) = activate ? " -1" : " -9";
   if (activate) {
     rec::write(rec::kStdOutUnit, "(' Sequence #',I3,' activated')", nr);
   } else {

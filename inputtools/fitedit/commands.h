@@ -2,12 +2,18 @@
 // prompt that follows it.
 #pragma once
 
+#include <string_view>
+
 #include "inputtools/card_store.h"
 #include "inputtools/fitedit/str3int.h"
 
 namespace fitedit {
 
 enum class Next { kFullPrompt, kShortPrompt };
+
+// The prompt for a free line, in the new-sequence dialog and when inserting.
+inline constexpr std::string_view kArbitraryLinePrompt =
+    "('  Enter entire arbitrary line:           ',$)";
 
 void write_help();
 void status_display(const inputtools::CardStore& store);

@@ -24,35 +24,23 @@ constexpr std::array<std::string_view, 4> kLabelPrompts = {
     "('  Enter Label of Quad to be deactivated: ',$)",
 };
 
-// Reads labels up to a blank one and appends their cards with header k;
-// false when the list would hold more than its limit.
-bool read_label_cards(std::int32_t k, CardLines& cards) {
-  rec::write(rec::kStdOutUnit, kLabelPrompts[static_cast<std::size_t>(k - 1)]);
+// Answers one list of the dialogue: the prompt before every answer, each
+// answer read by `layout` and handed to `take`, up to a blank one.  Past the
+// limit the rest of the list is read and dropped, so that none of it is
+// taken as a code at the next prompt.
+template <class Answer, class Take>
+void read_list(std::string_view prompt, std::string_view layout, std::string_view full, Take take) {
   for (std::size_t count = 0;; ++count) {
-    Label label;
-    rec::read(rec::kStdInUnit, "(A4)", rec::kNoAlt, label);
-    if (label.is_blank()) return true;
+    rec::write(rec::kStdOutUnit, prompt);
+    Answer answer;
+    rec::read(rec::kStdInUnit, layout, rec::kNoAlt, answer);
+    if (answer.is_blank()) return;
     if (count == kMaxEntries) {
-      rec::write(rec::kStdOutUnit, "(' More than 20 labels: no sequence inserted.')");
-      return false;
+      rec::write(rec::kStdOutUnit, full);
+      while (!answer.is_blank()) rec::read(rec::kStdInUnit, layout, rec::kNoAlt, answer);
+      return;
     }
-    cards.emplace_back(inputtools::fillin(k, label).view());
-  }
-}
-
-// Reads lines up to a blank one and appends them; false when there would be
-// more than the limit.
-bool read_arbitrary_lines(CardLines& cards) {
-  rec::write(rec::kStdOutUnit, "('  Enter entire arbitrary line:           ',$)");
-  for (std::size_t count = 0;; ++count) {
-    Card card;
-    rec::read(rec::kStdInUnit, "(A80)", rec::kNoAlt, card);
-    if (card.is_blank()) return true;
-    if (count == kMaxEntries) {
-      rec::write(rec::kStdOutUnit, "(' More than 20 lines: no sequence inserted.')");
-      return false;
-    }
-    cards.push_back(card);
+    take(answer);
   }
 }
 
@@ -65,9 +53,14 @@ Next new_sequence(inputtools::CardStore& store, int nr) {
   }
   CardLines cards{Card(" -1")};
   for (std::int32_t k = 1; k <= 4; ++k) {
-    if (!read_label_cards(k, cards)) return Next::kShortPrompt;
+    read_list<Label>(
+        kLabelPrompts[static_cast<std::size_t>(k - 1)], "(A4)",
+        "(' More than 20 labels: the rest up to the empty line is dropped.')",
+        [&](const Label& label) { cards.emplace_back(inputtools::fillin(k, label).view()); });
   }
-  if (!read_arbitrary_lines(cards)) return Next::kShortPrompt;
+  read_list<Card>(kArbitraryLinePrompt, "(A80)",
+                  "(' More than 20 lines: the rest up to the empty line is dropped.')",
+                  [&](const Card& card) { cards.push_back(card); });
   cards.emplace_back(" SENTINEL");
   if (!inputtools::insert_sequence(store, nr, cards)) {
     rec::write(rec::kStdOutUnit, "(' Input_file full (1000 lines): no sequence inserted.')");

@@ -74,8 +74,8 @@ void run() {
     rec::read(rec::kStdInUnit, "(A12)", rec::kNoAlt, code);
     if (code.is_blank()) {
       if (mark_plotted_sequence(store)) {
-        rec::message("FOR001.DAT modified.");
         inputtools::write_back(store.line, inputtools::Column80Check::kOn, 0);
+        rec::message("FOR001.DAT modified.");
         rec::stop();
       }
       next = Next::kShortPrompt;

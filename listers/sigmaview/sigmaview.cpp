@@ -2,10 +2,12 @@
 // first-order transfer matrix at one element of the current run at a time,
 // picked by z, by label, or as the next or previous element.  On request every
 // element shown is also written to SIGMA.DAT, which is printed at the end.
+#include <span>
 #include <string_view>
 
 #include "common/record.h"
 #include "listers/sigmaview/sigma_table.h"
+#include "plotfiles/element_selection.h"
 #include "plotfiles/plot_label_file.h"
 
 namespace {
@@ -44,14 +46,9 @@ void show(Viewer& v, int i) {
   if (v.report) write_block(kReportUnit, v, i);
 }
 
-// The last element's z and every label of the table.
-void illegal_input(const Viewer& v) {
-  rec::write(rec::kStdOutUnit, "(' Z > Zmax =',F8.3,' m or none of the listed labels found:')",
-             v.table.element(v.table.INDMAX).Z);
-  rec::FormattedWriter labels(rec::kStdOutUnit, "(12(1X,A4,1X))");
-  for (int i = 1; i <= v.table.INDMAX; ++i) {
-    if (!v.table.element(i).LABEL.is_blank()) labels.put(v.table.element(i).LABEL);
-  }
+// The listed elements of the table.
+std::span<const plotfiles::ElementColumns> listed(const Viewer& v) {
+  return std::span(v.table.slots).first(static_cast<std::size_t>(v.table.INDMAX));
 }
 
 void help(const Viewer& v) {
@@ -62,31 +59,18 @@ void help(const Viewer& v) {
   rec::message("P<CR> produces a laser-output of all subsequent shown matrices.");
   rec::message("Enter HALT or QUIT to exit the program.");
   rec::message("In case the input is illegal, the following message appears:");
-  illegal_input(v);
+  plotfiles::write_illegal_input(listed(v));
 }
 
-// A number typed is a z (blank: next, negative: previous); other text is a
-// label, compared on its first four characters.
+// A whole number typed is a z (blank: next, negative: previous); other text
+// is a label, compared on its first four characters.
 void select(Viewer& v, const rec::Text<20>& answer) {
-  float z = 0;
-  rec::Text<4> label = "%%%%";
-  if (rec::read(answer.view(), "(F20.0)", rec::kErrAlt, z) != 0) {
-    label = answer.view();
-    z = 9999.0f;
-  } else if (z < 0) {
-    show(v, v.current <= 1 ? v.table.INDMAX : v.current - 1);
-    return;
-  } else if (z == 0) {
-    show(v, v.current >= v.table.INDMAX ? 1 : v.current + 1);
-    return;
+  const int i = plotfiles::select_element(answer, "(F20.0)", v.current, listed(v));
+  if (i == 0) {
+    plotfiles::write_illegal_input(listed(v));
+  } else {
+    show(v, i);
   }
-  for (int i = 1; i <= v.table.INDMAX; ++i) {
-    if (v.table.element(i).LABEL == label || v.table.element(i).Z >= z) {
-      show(v, i);
-      return;
-    }
-  }
-  illegal_input(v);
 }
 
 // The report title is the plot title, line 2 of FOR009.DAT.

@@ -12,6 +12,7 @@ namespace tables {
 struct DisplayEntry {
   rec::Text<10> keyword;
   float value = 0.0f;
+  rec::Text<10> value_as_read;  // columns 11-20 of its line
 };
 
 using DisplayList = std::vector<DisplayEntry>;

@@ -15,7 +15,7 @@ bool read_display_list(DisplayList& list) {
   plotfiles::DisplayParameterLine line;
   int status = 0;
   while ((status = plotfiles::read_display_parameter_line(kDisplayParameterUnit, line)) == 0) {
-    list.push_back({line.keyword, line.value});
+    list.push_back({line.keyword, line.value, rec::Text<10>(line.text.view().substr(10, 10))});
   }
   rec::close(kDisplayParameterUnit);
   return status < 0;

@@ -17,7 +17,7 @@ constexpr int kFitStepCapacity = 50;
 constexpr int kVariedLabelCapacity = 1000;
 
 // JMAX, ICH, LABVS, IREM and FAIL from records 5 and 6 of FOR015.DAT; false
-// when its counts lie beyond the capacities.
+// when a count is negative or beyond its capacity.
 bool read_fit_steps(ElementTableFile& steps) {
   using plotfiles::kElementTableUnit;
   rec::open(kElementTableUnit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
@@ -88,7 +88,7 @@ Next list_fits(Session& session) {
     if (++j > kFitStepCapacity) continue;
     if (!steps_read) {
       if (!read_fit_steps(steps)) {
-        rec::message("FOR015.DAT holds more varied parameters or fit steps than can be listed.");
+        rec::message("FOR015.DAT holds a fit step or label count that cannot be listed.");
         return Next::kExit;
       }
       steps_read = true;

@@ -6,6 +6,7 @@
 
 #include "listers/tables/screen.h"
 #include "listers/tablist/display_file_rewrite.h"
+#include "plotfiles/display_parameter_file.h"
 
 namespace tablist {
 namespace {
@@ -72,6 +73,8 @@ Edit apply_line(tables::DisplayList& list, const rec::Text<20>& line) {
   field = std::string(field.size() - value_text.size(), ' ') + std::string(value_text);
   float value = 0.0f;
   if (rec::read(field.view(), "(F10.1)", rec::kErrAlt, value) != 0) return Edit::kWrongFormat;
+  // A value the file's line cannot hold would make FOR004.DAT unreadable.
+  if (!plotfiles::display_parameter_value_fits(value)) return Edit::kWrongFormat;
   entry->value = value;
   return Edit::kChanged;
 }

@@ -1,12 +1,13 @@
-// Replacing FOR004.DAT so that a crash cannot leave it half-written.
+// Replacing FOR004.DAT with the edited display-parameter list.
 #pragma once
 
 #include "listers/tables/display_list.h"
 
 namespace tablist {
 
-// Writes the list to a new file beside FOR004.DAT, gives it the old file's
-// permissions and renames it over the old one.
+// Writes the list, one line per entry, as the new FOR004.DAT through the
+// safe rewrite of the record library; a failure takes the fatal path, with
+// the old file left as it was.
 void rewrite_display_file(const tables::DisplayList& list);
 
 }  // namespace tablist

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "common/formatted.h"
 #include "common/units.h"
@@ -43,6 +45,46 @@ TEST(FramedRecords, WriteItemsBigEndianBetweenTwoLengths) {
                 std::string(8, '\0'));
 }
 
+// A record far longer than any buffer, between two short ones, in a file
+// that held more before: the same framing and the same bytes.
+TEST(FramedRecords, LongRecordsKeepTheirFraming) {
+  suite_test::CurrentWorkDir dir;
+  dir.write("l.dat", std::string(700000, 'x'));
+  open_binary(30, "l.dat");
+  std::vector<std::int32_t> words(100000);
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<std::int32_t>(i * 7919);
+  rec::write_record(30, std::int32_t{1});
+  {
+    rec::RecordWriter writer(30);
+    for (std::int32_t word : words) writer.put(word);
+    writer.put(rec::Text<3>("END"));
+  }
+  rec::write_record(30, std::int32_t{2});
+  rec::close(30);
+
+  std::string expected = record_of(bytes({0, 0, 0, 1}));
+  std::string payload;
+  for (std::int32_t word : words) {
+    const auto w = static_cast<std::uint32_t>(word);
+    payload += bytes({int(w >> 24), int((w >> 16) & 255), int((w >> 8) & 255), int(w & 255)});
+  }
+  expected += record_of(payload + "END") + record_of(bytes({0, 0, 0, 2}));
+  EXPECT_EQ(dir.read("l.dat"), expected);
+
+  open_binary(30, "l.dat", OpenStatus::kOld);
+  std::int32_t one = 0;
+  std::vector<std::int32_t> read_back(words.size());
+  rec::Text<3> end;
+  std::int32_t two = 0;
+  EXPECT_EQ(rec::read_record(30, rec::kNoAlt, one), 0);
+  EXPECT_EQ(rec::read_record(30, rec::kNoAlt, read_back, end), 0);
+  EXPECT_EQ(rec::read_record(30, rec::kNoAlt, two), 0);
+  EXPECT_EQ(read_back, words);
+  EXPECT_EQ(end, "END");
+  EXPECT_EQ(two, 2);
+  rec::close(30);
+}
+
 TEST(FramedRecords, ShortReadsSkipTheRestOfTheRecord) {
   suite_test::CurrentWorkDir dir;
   dir.write("r.dat", record_of(std::string(456, 'x')) + record_of(bytes({0, 0, 0, 9})));
@@ -61,7 +103,11 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
   dir.write("r.dat", record_of(std::string(32, '\0')));
   open_binary(32, "r.dat", OpenStatus::kOld);
   std::int32_t words[12];
+  std::fill(std::begin(words), std::end(words), -1);
   EXPECT_EQ(rec::read_record(32, rec::kErrEndAlt, words), 110);
+  // The words the record holds are read; the rest are left alone.
+  EXPECT_EQ(words[7], 0);
+  EXPECT_EQ(words[8], -1);
   rec::close(32);
 
   // A length larger than the rest of the file, and a huge one: end of file,

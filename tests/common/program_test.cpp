@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "child_setup.h"
 #include "work_dir.h"
 
 namespace {
@@ -113,6 +114,18 @@ TEST(ProgramEnd, FatalAbortReachesAnAbortHandlerInstalledAfterStart) {
   EXPECT_EQ(run.err.substr(0, 6), "open: ");
   EXPECT_EQ(run.err.substr(run.err.size() - 11), "abort seen\n");
   EXPECT_EQ(run.exit_status, 7);
+}
+
+// Output pushed out at the close fails: the report gives the system's
+// reason, not the cutting step's.
+TEST(ProgramEnd, FailedWriteAtCloseReportsItsReason) {
+  suite_test::WorkDir dir;
+  const auto run = dir.run(kProbe, "", {"fatal-write"}, suite_test::file_size_limit(8));
+  const std::string report =
+      "endfile: File too large\napparent state: unit 2 named big.dat\n"
+      "lately writing sequential formatted external IO\n";
+  EXPECT_EQ(run.err.substr(0, report.size()), report);
+  EXPECT_EQ(run.signal, SIGABRT);
 }
 
 // A layout of every item kind whose compiled size is `size` (at least 16):

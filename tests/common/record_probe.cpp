@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
     rec::read(5, "(I6)", rec::kEndAlt, value);
   }
   if (what == "fatal-unit") rec::write(100, "(I2)", 1);
+  if (what == "fatal-write") {
+    rec::open(2, "big.dat", rec::OpenStatus::kUnknown);
+    rec::write(2, "(A)", "more than the file may hold");
+    rec::close(2);
+  }
   if (what == "fatal-reversion") rec::write(6, "(' ',A1,'[2;25H',30(' '))", "a", "b");
   if (what == "fatal-internal") {
     rec::Text<8> text;

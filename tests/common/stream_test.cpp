@@ -1,4 +1,5 @@
-// The buffered stream under a signal whose handler pushes out pending output.
+// The buffered stream: lines of any length, and a signal whose handler
+// pushes out pending output.
 #include "common/stream.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -54,6 +56,31 @@ TEST(Stream, SignalDuringFlushSendsNoByteTwice) {
   ::close(fds[0]);
   ::sigaction(SIGINT, &old, nullptr);
   EXPECT_EQ(received, before.size() + bytes.size());
+}
+
+// A line longer than the stream's buffer keeps its first characters; the
+// rest is skipped, and the next line starts after its newline.
+TEST(Stream, LongLineKeepsItsFirstCharactersAndSkipsTheRest) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  const std::string head(rec::kLongestLineKept, 'h');
+  const std::string lines = head + std::string(200000, 't') + "\nnext\n" + head + "tail";
+  ASSERT_EQ(std::fwrite(lines.data(), 1, lines.size(), file), lines.size());
+  std::fflush(file);
+  ::lseek(::fileno(file), 0, SEEK_SET);
+  rec::Stream stream(::fileno(file), false, rec::Stream::Buffering::kFull);
+  const struct {
+    std::string line;
+    bool complete;
+  } expected[] = {{head, true}, {"next", true}, {head, false}};
+  for (const auto& e : expected) {
+    std::string line = "old";
+    bool complete = !e.complete;
+    ASSERT_EQ(stream.read_line(line, complete), 0);
+    EXPECT_EQ(line, e.line);
+    EXPECT_EQ(complete, e.complete);
+  }
+  std::fclose(file);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ TEST(Text, ComparesAsIfBlankPadded) {
   EXPECT_LT(rec::text_compare("AB", "AC"), 0);
   EXPECT_GT(rec::text_compare("A\xC0", "A~"), 0);
   EXPECT_GT(rec::text_compare("A", "A\x01"), 0);
+  EXPECT_GT(rec::text_compare("AB\x80", "AB"), 0);
+  EXPECT_LT(rec::text_compare("AB", "AB C"), 0);
 }
 
 TEST(Text, AssignsCutOrPadded) {

@@ -14,7 +14,8 @@
 namespace x11test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& env) {
+                           const std::vector<std::string>& env, const std::string& directory,
+                           const std::string& error_file) {
   int to_child[2], from_child[2];
   if (pipe2(to_child, O_CLOEXEC) != 0 || pipe2(from_child, O_CLOEXEC) != 0) return;
   pid_ = fork();
@@ -22,6 +23,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(to_child[0], 0);
     dup2(from_child[1], 1);
+    if (!error_file.empty()) {
+      const int fd = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0) _exit(127);
+      dup2(fd, 2);
+    }
+    if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
     for (const auto& entry : env) putenv(const_cast<char*>(entry.c_str()));
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));

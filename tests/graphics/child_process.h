@@ -1,5 +1,5 @@
 // A program run under test with its standard input and output on pipes
-// (standard error is inherited).
+// (standard error is inherited unless it goes to a file).
 #pragma once
 
 #include <sys/types.h>
@@ -15,8 +15,11 @@ using std::chrono::milliseconds;
 
 class ChildProcess {
  public:
-  // Starts argv[0] with the extra environment entries ("NAME=value").
-  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+  // Starts argv[0] with the extra environment entries ("NAME=value"), in
+  // `directory` when one is given, and with standard error written to
+  // `error_file` when one is given.
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+               const std::string& directory = {}, const std::string& error_file = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,5 +1,4 @@
-// A minimal PNG writer for screenshots: 8-bit RGB, stored (uncompressed)
-// deflate blocks, so it needs no compression library.
+// Screenshots as PNG files, written by libpng: 8-bit RGB.
 #pragma once
 
 #include <cstdint>

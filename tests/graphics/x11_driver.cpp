@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -33,6 +34,14 @@ std::uint32_t rgb_of(XImage* image, int x, int y) {
   const unsigned long p = XGetPixel(image, x, y);
   return (std::uint32_t{channel(p, image->red_mask)} << 16) |
          (std::uint32_t{channel(p, image->green_mask)} << 8) | channel(p, image->blue_mask);
+}
+
+// Windows of the program under test come and go while the driver looks at
+// them (a menu closes between a query of the tree and one of its windows):
+// a request on a window that is gone fails and gives nothing, instead of
+// ending the test.
+int ignore_error(Display*, XErrorEvent*) {
+  return 0;
 }
 
 }  // namespace
@@ -83,6 +92,7 @@ Xvfb::~Xvfb() {
 X11Driver::X11Driver(const std::string& display) {
   dpy_ = XOpenDisplay(display.c_str());
   if (dpy_ == nullptr) std::abort();
+  XSetErrorHandler(ignore_error);
   int event, error, major, minor;
   if (!XTestQueryExtension(dpy_, &event, &error, &major, &minor)) std::abort();
 }
@@ -144,11 +154,26 @@ bool X11Driver::wait_viewable(Window window, milliseconds timeout) {
       timeout);
 }
 
+std::vector<Window> X11Driver::menu_panes(Window window, std::size_t entries,
+                                          milliseconds timeout) {
+  std::vector<Window> panes;
+  wait_until(
+      [&] {
+        const std::vector<Window> menus = children(window);
+        panes = menus.size() == 1 ? children(menus.front()) : std::vector<Window>{};
+        return panes.size() == entries;
+      },
+      timeout);
+  std::sort(panes.begin(), panes.end(),
+            [&](Window a, Window b) { return geometry(a).y < geometry(b).y; });
+  return panes;
+}
+
 Geometry X11Driver::geometry(Window window) {
   Window root;
-  int x, y;
-  unsigned int w, h, border, depth;
-  XGetGeometry(dpy_, window, &root, &x, &y, &w, &h, &border, &depth);
+  int x = 0, y = 0;
+  unsigned int w = 0, h = 0, border, depth;
+  if (!XGetGeometry(dpy_, window, &root, &x, &y, &w, &h, &border, &depth)) return {};
   return {x, y, static_cast<int>(w), static_cast<int>(h)};
 }
 
@@ -201,6 +226,18 @@ std::uint32_t X11Driver::pixel(Window window, int x, int y) {
   const std::uint32_t rgb = rgb_of(image, 0, 0);
   XDestroyImage(image);
   return rgb;
+}
+
+bool X11Driver::area_shows(Window window, int x, int y, int width, int height, std::uint32_t rgb) {
+  XImage* image = XGetImage(dpy_, window, x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  bool found = false;
+  for (int row = 0; row < height && !found; ++row) {
+    for (int col = 0; col < width && !found; ++col) found = rgb_of(image, col, row) == rgb;
+  }
+  XDestroyImage(image);
+  return found;
 }
 
 bool X11Driver::wait_pixel(Window window, int x, int y, std::uint32_t rgb, milliseconds timeout) {

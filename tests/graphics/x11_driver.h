@@ -65,6 +65,9 @@ class X11Driver {
   bool wait_viewable(Window window, milliseconds timeout);
   // The viewable children of the window, bottom to top.
   std::vector<Window> children(Window window);
+  // The panes of the one pop-up menu open in the window, top to bottom,
+  // once it shows `entries` of them; fewer after the timeout.
+  std::vector<Window> menu_panes(Window window, std::size_t entries, milliseconds timeout);
   Geometry geometry(Window window);
   // The window's upper-left corner in root coordinates.
   void origin(Window window, int& x, int& y);
@@ -81,6 +84,8 @@ class X11Driver {
 
   // 0xRRGGBB of one pixel of the window.
   std::uint32_t pixel(Window window, int x, int y);
+  // True when a pixel of the area has that colour.
+  bool area_shows(Window window, int x, int y, int width, int height, std::uint32_t rgb);
   // Waits until the pixel has that colour.
   bool wait_pixel(Window window, int x, int y, std::uint32_t rgb, milliseconds timeout);
   // The window's pixels as RGB bytes, rows top to bottom.

@@ -20,13 +20,12 @@
 #include "common/record.h"
 #include "graphics/pen.h"
 #include "graphics/xwi.h"
+#include "tests/graphics/probe_io.h"
 
 namespace {
 
-void say(const std::string& line) {
-  rec::write(rec::kStdOutUnit, "(A)", line);
-  rec::write(rec::kStdOutUnit, "($)");  // pushes the output out at once
-}
+using x11test::Done;
+using x11test::say;
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -111,7 +110,7 @@ void figure(float xscale, float yscale) {
   pen.move(0.0f, 0.0f);
 }
 
-bool execute(const std::string& line) {
+Done execute(const std::string& line) {
   const std::string head = line.substr(0, line.find('|'));
   std::istringstream args(head);
   std::string command;
@@ -182,26 +181,16 @@ bool execute(const std::string& line) {
   } else if (command == "close") {
     xwi::closer();
     say("ok");
-    return true;
-  } else if (command == "quit") {
-    return false;
+    return Done::kAnswered;
   } else {
-    say("bad command: " + line);
+    return Done::kUnknown;
   }
-  int w, h;
-  xwi::getwindim(w, h);  // a round trip: the server has done everything
-  say("ok");
-  return true;
+  return Done::kDrawn;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   rec::start(argc, argv);
-  rec::Text<600> line;
-  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line) == 0) {
-    if (!execute(std::string(line.trimmed()))) break;
-    line = "";
-  }
-  rec::stop();
+  x11test::serve_commands(execute);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "program_run.h"
@@ -16,6 +17,16 @@ using suite_test::WorkDir;
 
 const std::string kPrompt = " >Enter code or press HELP : ";
 const std::string kArbitrary = "  Enter entire arbitrary line:           ";
+const std::string kFitActivated = "  Enter Label of Fit to be activated:    ";
+const std::string kFitDeactivated = "  Enter Label of Fit to be deactivated:  ";
+const std::string kQuadActivated = "  Enter Label of Quad to be activated:   ";
+const std::string kQuadDeactivated = "  Enter Label of Quad to be deactivated: ";
+
+std::string repeated(const std::string& text, int times) {
+  std::string joined;
+  for (int i = 0; i < times; ++i) joined += text;
+  return joined;
+}
 
 // A transfer line with three fit sequences: one with a title line, one
 // without, one titled and deactivated; the basic sequence carries the marker.
@@ -69,11 +80,10 @@ TEST(Fitedit, BasicSequenceOnlyGetsFirstFitSequenceFromTheDialog) {
             " Input_file contains only basic sequence,\n"
             " No fit_sequence found\n" +
                 kPrompt + " No fit_sequence found\n" + kPrompt +
-                "  Enter Label of Fit to be activated:    "
-                "  Enter Label of Fit to be deactivated:  "
-                "  Enter Label of Quad to be activated:   "
-                "  Enter Label of Quad to be deactivated: " +
-                kArbitrary +
+                // The prompt before every answer.
+                repeated(kFitActivated, 3) + repeated(kFitDeactivated, 2) +
+                repeated(kQuadActivated, 3) + repeated(kQuadDeactivated, 2) +
+                repeated(kArbitrary, 2) +
                 lines({" *** Sequence #  2 ***", " # 1   -1", " # 2    10.0 /F1/ ;",
                        " # 3    10.0 /F2/ ;", " # 4   -10.0 /FX/ ;", " # 5    5.01 /QF/ ;",
                        " # 6    5.01 /QUAD/ ;", " # 7    5.0  /QD/ ;", " # 8   16. 1. 0.0 ;",
@@ -136,6 +146,22 @@ TEST(Fitedit, AllSequencesDeactivatedPutsTheMarkerOnTheBasicSequence) {
                 lines({" All Fit-Sequences are deactivated.", " FOR001.DAT modified."}));
   const std::string file = dir.read("FOR001.DAT");
   EXPECT_EQ(file.substr(0, file.find('\n')), " /*PLOT*TRANSFER LINE T2/");
+}
+
+// An empty fit sequence, and one with a title line but no " -1": their
+// SENTINEL cards stay, so the sequences stay apart.
+TEST(Fitedit, SequenceWithoutIndicatorLineIsNotSwitched) {
+  WorkDir dir;
+  const std::string deck = lines({"/T/", "  1. 1.0 ;", "SENTINEL", "SENTINEL", "/TITLED/",
+                                  "SENTINEL", " -9", "  10.0 /D1/ ;", "SENTINEL", "SENTINEL"});
+  const ProgramRun r = run_fitedit(dir, deck, lines({"D2", "A3", "A4", ""}));
+  EXPECT_EQ(r.out, " Input_file contains  4 sequences.\n Deactivated Sequences are:  4,\n" +
+                       kPrompt + " Sequence #  2 has no indicator line\n" + kPrompt +
+                       " Sequence #  3 has no indicator line\n" + kPrompt +
+                       " Sequence #  4 activated\n" + kPrompt + " FOR001.DAT modified.\n");
+  EXPECT_EQ(dir.read("FOR001.DAT"),
+            lines({" /T/", "  1. 1.0 ;", " SENTINEL", " SENTINEL", " /TITLED/", " SENTINEL",
+                   " /*PLOT*/", " -1", "  10.0 /D1/ ;", " SENTINEL", " SENTINEL"}));
 }
 
 TEST(Fitedit, RefusesCodesThatDoNotFit) {
@@ -330,8 +356,8 @@ TEST(Fitedit, WriteBackRules) {
                               " # 3  " + card2, " # 4            SENTINEL IN COLUMN 11",
                               " # 5    /DUMMY/ *PLOT* starts in column 11", " # 6  SENTINEL"}) +
                        kPrompt + summary +
-                       lines({" FOR001.DAT modified.", " Caution, title_card truncated.",
-                              " Caution, title_card truncated."}));
+                       lines({" Caution, title_card truncated.", " Caution, title_card truncated.",
+                              " FOR001.DAT modified."}));
   EXPECT_EQ(dir.read("FOR001.DAT"),
             lines({" TITLE WITHOUT A SLASH" + std::string(58, ' ') + "/", "  1. 1.0 ;", " ",
                    " 5. 1.0 2.0 ;" + std::string(66, ' ') + "/", "         SENTINEL",
@@ -399,6 +425,29 @@ TEST(Fitedit, MissingOrUnreadableFile) {
   EXPECT_EQ(r.out, " Beamline input_file (FOR001.DAT) not found.\n");
 }
 
+// A card longer than 80 columns counts with its first 80 however long it
+// is, and the line is read in bounded memory.
+TEST(Fitedit, VeryLongLineIsReadInBoundedMemory) {
+  const std::string tail = lines({"  1. 1.0 ;", "SENTINEL", "SENTINEL"});
+  const std::string title = "/LONG/" + std::string(74, 'x');
+  WorkDir cut, long_line;
+  const ProgramRun expected = run_fitedit(cut, title + "\n" + tail, "\n");
+  {
+    // Written piece by piece: the program under test starts as a copy of
+    // this process, whose memory must stay small.
+    std::ofstream deck(long_line.file("FOR001.DAT"), std::ios::binary);
+    deck << title;
+    const std::string piece(1 << 20, 'y');
+    for (int i = 0; i < 32; ++i) deck << piece;
+    deck << "\n" << tail;
+  }
+  const ProgramRun r = long_line.run("fitedit", "\n");
+  EXPECT_EQ(r.status(), 0);
+  EXPECT_EQ(r.out, expected.out);
+  EXPECT_EQ(long_line.read("FOR001.DAT"), cut.read("FOR001.DAT"));
+  EXPECT_LT(r.max_rss_kib - expected.max_rss_kib, 4 << 10);
+}
+
 TEST(Fitedit, EndOfInputLeavesTheFileAsItWas) {
   WorkDir dir;
   const ProgramRun r = run_fitedit(dir, kTransferDeck, lines({"D2", "-3", "2,1", " 16. 1. 0.0 ;"}));
@@ -416,19 +465,6 @@ TEST(Fitedit, InterruptLeavesTheFileAsItWas) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.err, "Interrupt\n");
   EXPECT_EQ(dir.read("FOR001.DAT"), kTransferDeck);
-  EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
-}
-
-TEST(Fitedit, RewriteKeepsPermissionsAndLeavesNoOtherFile) {
-  WorkDir dir;
-  dir.write("FOR001.DAT", kTransferDeck);
-  const std::string path = dir.file("FOR001.DAT");
-  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  const ProgramRun r = dir.run("fitedit", "\n");
-  EXPECT_EQ(r.exit_status, 0);
-  struct stat info {};
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.listing(), "FOR001.DAT\n");
 }
 
@@ -450,11 +486,8 @@ TEST(Fitedit, LimitsGiveAMessageAndTheNextPrompt) {
   std::string rest = r.out.substr(status.size());
   const std::string expected_head =
       kPrompt + kArbitrary + " Input_file full (1000 lines): line not inserted.\n" + kPrompt +
-      "  Enter Label of Fit to be activated:    "
-      "  Enter Label of Fit to be deactivated:  "
-      "  Enter Label of Quad to be activated:   "
-      "  Enter Label of Quad to be deactivated: " +
-      kArbitrary + " Input_file full (1000 lines): no sequence inserted.\n" + kPrompt +
+      kFitActivated + kFitDeactivated + kQuadActivated + kQuadDeactivated + kArbitrary +
+      " Input_file full (1000 lines): no sequence inserted.\n" + kPrompt +
       " Input_file full (1000 lines): no room for /*PLOT*/.\n" + kPrompt;
   EXPECT_EQ(rest.substr(0, expected_head.size()), expected_head);
   // After a line is deleted the marker line fits.
@@ -464,37 +497,42 @@ TEST(Fitedit, LimitsGiveAMessageAndTheNextPrompt) {
   EXPECT_NE(file.find(" SENTINEL\n /*PLOT*/\n -1\n"), std::string::npos);
 }
 
-TEST(Fitedit, TooManyLabelsOrLinesInsertNoSequence) {
+// Answers past the 20th of a list are read and dropped up to the list's
+// empty line, never taken as codes; the sequence takes the first 20.
+TEST(Fitedit, FullListDropsTheRestUpToItsEmptyLine) {
   std::string labels;
-  for (int i = 0; i < 21; ++i) labels += "L" + std::to_string(i) + "\n";
+  for (int i = 0; i < 23; ++i) labels += "L" + std::to_string(i) + "\n";
   std::string arbitrary;
-  for (int i = 0; i < 21; ++i) arbitrary += " 16. 3. 0.0 ;\n";
+  for (int i = 0; i < 22; ++i) arbitrary += " 16. " + std::to_string(i) + ". 0.0 ;\n";
   const struct {
     std::string input;
-    std::string message;
+    std::string dialogue;
+    std::string first_dropped;
   } cases[] = {
-      {"2\n" + labels, " More than 20 labels: no sequence inserted.\n"},
-      {"2\n\n\n\n\n" + arbitrary, " More than 20 lines: no sequence inserted.\n"},
+      {"4\n" + labels + "\n\n\n\n\n",
+       repeated(kFitActivated, 21) +
+           " More than 20 labels: the rest up to the empty line is dropped.\n" + kFitDeactivated +
+           kQuadActivated + kQuadDeactivated + kArbitrary,
+       "/L20/"},
+      {"4\n\n\n\n\n" + arbitrary + "\n",
+       kFitActivated + kFitDeactivated + kQuadActivated + kQuadDeactivated +
+           repeated(kArbitrary, 21) +
+           " More than 20 lines: the rest up to the empty line is dropped.\n",
+       " 16. 20."},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_dropped);
     WorkDir dir;
     const ProgramRun r = run_fitedit(dir, kTransferDeck, c.input + "\n");
-    const std::string end =
-        c.message + kPrompt + " Deactivated Sequences are:  3, 4,\n FOR001.DAT modified.\n";
-    EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '>'), 2);
+    EXPECT_NE(r.out.find(kPrompt + c.dialogue + " *** Sequence #  5 ***\n"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("doesn't make sense"), std::string::npos);
+    EXPECT_EQ(r.exit_status, 0);
     const std::string file = dir.read("FOR001.DAT");
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23);
+    // The new sequence of 22 lines and the marker line in front of it.
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23 + 22 + 1);
+    EXPECT_EQ(file.find(c.first_dropped), std::string::npos);
   }
-  // Twenty of each are taken.
-  WorkDir dir;
-  std::string twenty_labels;
-  for (int i = 0; i < 20; ++i) twenty_labels += "L" + std::to_string(i) + "\n";
-  run_fitedit(dir, kTransferDeck, "4\n" + twenty_labels + "\n\n\n\n\n\n");
-  const std::string file = dir.read("FOR001.DAT");
-  // The new sequence of 22 lines and the marker line in front of it.
-  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23 + 22 + 1);
-  EXPECT_NE(file.find(" SENTINEL\n /*PLOT*/\n -1\n  10.0 /L0/ ;\n"), std::string::npos);
 }
 
 TEST(Fitedit, NineteenSequencesTakeNoNewOne) {

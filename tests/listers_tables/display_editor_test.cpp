@@ -92,6 +92,17 @@ TEST_F(DisplayEditorTest, ValuesAreReadWithOneImpliedDecimal) {
             "YMPL           12.50\n"
             "YTIT           73.00\n"
             "ZMIN           -2.00\n");
+  // The widest value the file's lines hold is taken.
+  tablist("d\nXMPL,9999999.\n");
+  EXPECT_EQ(dir_.read("FOR004.DAT").substr(21, 21), "XMPL      9999999.00\n");
+}
+
+// A value of the file that "(A10,F10.2)" cannot hold keeps its columns when
+// another entry is changed, rather than turning into asterisks.
+TEST_F(DisplayEditorTest, WideValueOfTheFileSurvivesAnotherChange) {
+  dir_.write("FOR004.DAT", "ZMAX      1.5E7\nYMPL      10.0\n");
+  tablist("d\nYMPL,12.5\n");
+  EXPECT_EQ(dir_.read("FOR004.DAT"), "ZMAX      1.5E7     \nYMPL           12.50\n");
 }
 
 TEST_F(DisplayEditorTest, RejectedLinesLeaveTheFileAsItWas) {
@@ -106,15 +117,21 @@ TEST_F(DisplayEditorTest, RejectedLinesLeaveTheFileAsItWas) {
       "RAX,1\n"             // the same
       "YMPL,12345678901\n"  // a value text longer than its field
       "YMPL,1.2.3\n"        // a value that cannot be read
-      " ZMIN,1\n");         // a leading blank leaves the editor
-  EXPECT_EQ(r.out, screen_start() +
-                       r.out.substr(screen_start().size(),
-                                    r.out.find(editor_header()) - screen_start().size()) +
-                       editor_header() + value_field() + wrong_format() + value_field() +
-                       wrong_format() + value_field() + keyword_not_found() + value_field() +
-                       keyword_not_found() + value_field() + keyword_not_found() + value_field() +
-                       wrong_format() + value_field() + wrong_format() + value_field() +
-                       title_row(kTitle) + keyword_prompt() + keyword_field() + exit_record());
+      "ZMIN,10000000.\n"    // values that "(A10,F10.2)" cannot write back
+      "ZMIN,-1000000.\n"
+      "YTIT,310000000\n"
+      "XMPL,1E39\n"
+      " ZMIN,1\n");  // a leading blank leaves the editor
+  EXPECT_EQ(
+      r.out,
+      screen_start() +
+          r.out.substr(screen_start().size(), r.out.find(editor_header()) - screen_start().size()) +
+          editor_header() + value_field() + wrong_format() + value_field() + wrong_format() +
+          value_field() + keyword_not_found() + value_field() + keyword_not_found() +
+          value_field() + keyword_not_found() + value_field() + wrong_format() + value_field() +
+          wrong_format() + value_field() + wrong_format() + value_field() + wrong_format() +
+          value_field() + wrong_format() + value_field() + wrong_format() + value_field() +
+          title_row(kTitle) + keyword_prompt() + keyword_field() + exit_record());
   EXPECT_EQ(dir_.read("FOR004.DAT"), kDisplayFile);
   const struct stat after = file_status();
   EXPECT_EQ(after.st_ino, before.st_ino);

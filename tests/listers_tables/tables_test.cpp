@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/listers_tables/fixtures.h"
+#include "tests/plotfiles/framed_bytes.h"
 
 namespace listers_test {
 namespace {
@@ -342,13 +343,29 @@ TEST_F(TablesTest, FitsListsFiftyStepsAndAThousandLabels) {
   EXPECT_EQ(printed.find("1001"), std::string::npos);
 }
 
-TEST_F(TablesTest, FitsEndsWithAMessageForCountsBeyondTheCapacities) {
-  write_fits(dir_, {{"CHI2", 1.0F}}, std::vector<std::string>(2001, "V"), {1}, {0});
-  const suite_test::ProgramRun r = tablist("f\n");
-  EXPECT_EQ(r.out.substr(screen_start().size()),
-            " " + esc("[0J") + std::string(24, ' ') + "FIT CONDITIONS\n\n" +
-                " FOR015.DAT holds more varied parameters or fit steps than can be listed.\n" +
-                exit_record());
+TEST_F(TablesTest, FitsEndsWithAMessageForCountsOutsideTheCapacities) {
+  // Offsets in FOR015.DAT of JMAX and ICH (record 5, after four records of
+  // a table without elements).
+  constexpr std::size_t kJmaxAt = 464 + 3 * 8 + 4;
+  constexpr std::size_t kIchAt = kJmaxAt + 4;
+  const struct {
+    std::size_t labels;
+    std::size_t patched_at;  // 0: nothing patched
+  } cases[] = {{2001, 0}, {2, kJmaxAt}, {2, kIchAt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.patched_at);
+    write_fits(dir_, {{"CHI2", 1.0F}}, std::vector<std::string>(c.labels, "V"), {1}, {0});
+    if (c.patched_at != 0) {
+      std::string table = dir_.read("FOR015.DAT");
+      table.replace(c.patched_at, 4, be_int(-1));
+      dir_.write("FOR015.DAT", table);
+    }
+    const suite_test::ProgramRun r = tablist("f\n");
+    EXPECT_EQ(r.out.substr(screen_start().size()),
+              " " + esc("[0J") + std::string(24, ' ') + "FIT CONDITIONS\n\n" +
+                  " FOR015.DAT holds a fit step or label count that cannot be listed.\n" +
+                  exit_record());
+  }
 }
 
 }  // namespace

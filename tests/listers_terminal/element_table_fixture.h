@@ -29,7 +29,7 @@ struct TableUnits {
 
 // A whole element table with these elements and no fit or shift tables;
 // `indmax` overrides the count in the header.
-inline void write_element_table(const ListerDir& dir,
+inline void write_element_table(const suite_test::WorkDir& dir,
                                 const std::vector<plotfiles::ElementColumns>& elements,
                                 TableUnits units = {}, std::optional<int> indmax = std::nullopt) {
   plotfiles::ElementTableFile file;
@@ -54,7 +54,7 @@ inline void write_element_table(const ListerDir& dir,
 }
 
 // The plot label file's header line and title, and its two number lines.
-inline void write_plot_labels(const ListerDir& dir, std::string_view title) {
+inline void write_plot_labels(const suite_test::WorkDir& dir, std::string_view title) {
   constexpr int kUnit = 45;
   rec::open(kUnit, dir.file("FOR009.DAT"), rec::OpenStatus::kUnknown);
   plotfiles::PlotHeader header;

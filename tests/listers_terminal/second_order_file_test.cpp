@@ -55,6 +55,23 @@ TEST(SecondOrderFile, RowRule) {
   }
 }
 
+// The value shown takes the row and sign of the row rule, never other columns.
+TEST(SecondOrderFile, ComponentValueFollowsTheRowRule) {
+  plotfiles::MatrixRecord record;
+  record.MAT[static_cast<std::size_t>(component_index(1, 2, 6) - 1)] = 1.5f;
+  record.MAT[static_cast<std::size_t>(component_index(3, 2, 6) - 1)] = 2.5f;
+  record.MAT[static_cast<std::size_t>(component_index(5, 2, 6) - 1)] = 4.0f;
+  EXPECT_EQ(plotfiles::component_value(record, 1, 2, 6), 1.5f);
+  EXPECT_EQ(plotfiles::component_value(record, 3, 2, 6), 2.5f);
+  record.TOTROT = 90.5f;
+  EXPECT_EQ(plotfiles::component_value(record, 1, 2, 6), -2.5f);
+  EXPECT_EQ(plotfiles::component_value(record, 3, 2, 6), 1.5f);
+  EXPECT_EQ(plotfiles::component_value(record, 5, 2, 6), 4.0f);
+  record.TOTROT = -180.0f;
+  EXPECT_EQ(plotfiles::component_value(record, 3, 2, 6), -2.5f);
+  EXPECT_EQ(plotfiles::component_value(record, 1, 1, 6), 0.0f);
+}
+
 TEST(SecondOrderFile, RecordBytesAndReadBack) {
   const suite_test::WorkDir dir;
   const std::string path = dir.file("second_order_file_test.dat");

@@ -80,17 +80,20 @@ TEST(Replot, LaterRecordCutShortIsFatal) {
   EXPECT_NE(r.err.find("end of file"), std::string::npos) << r.err;
 }
 
-TEST(Replot, CountsBeyondTheCapacitiesAreRefused) {
+TEST(Replot, CountsOutsideTheCapacitiesAreRefused) {
   struct Case {
     std::size_t offset;  // of the count in the first record
     std::int32_t value;
     std::string message;
   };
-  const std::string too_much = " FOR015.DAT holds more than the element table can take.\n";
+  const std::string too_much = " FOR015.DAT holds a count that the element table cannot take.\n";
   const Case cases[] = {{24, 2001, too_much},
                         {32, 201, too_much},
                         {36, 101, too_much},
                         {40, 51, too_much},
+                        {32, -1, too_much},
+                        {36, -1, too_much},
+                        {40, -1, too_much},
                         {24, 0, " FOR015.DAT holds no element.\n"},
                         {24, -3, " FOR015.DAT holds no element.\n"}};
   for (const Case& c : cases) {
@@ -110,22 +113,25 @@ TEST(Replot, CountsBeyondTheCapacitiesAreRefused) {
   }
 }
 
-TEST(Replot, TooManyVariedParameterLabelsAreRefused) {
-  suite_test::CurrentWorkDir dir;
-  write_inputs();
-  plotfiles::ElementTableFile f;
-  f.header.INDMAX = f.header.IND = 1;
-  f.elements.resize(1);
-  f.R66 = {1};
-  f.longitudinal.resize(1);
-  f.cross_plane.resize(1);
-  f.JMAX = 2001;
-  rec::open(92, "FOR015.DAT", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
-  plotfiles::write_element_table_file(92, f);
-  rec::close(92);
-  const suite_test::ProgramRun r = dir.run("replot");
-  EXPECT_EQ(r.status(), 2);
-  EXPECT_EQ(r.out, " FOR015.DAT holds more than the element table can take.\n");
+TEST(Replot, VariedParameterLabelCountsOutsideTheCapacityAreRefused) {
+  for (const std::int32_t JMAX : {2001, -1}) {
+    SCOPED_TRACE(JMAX);
+    suite_test::CurrentWorkDir dir;
+    write_inputs();
+    plotfiles::ElementTableFile f;
+    f.header.INDMAX = f.header.IND = 1;
+    f.elements.resize(1);
+    f.R66 = {1};
+    f.longitudinal.resize(1);
+    f.cross_plane.resize(1);
+    f.JMAX = JMAX;
+    rec::open(92, "FOR015.DAT", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
+    plotfiles::write_element_table_file(92, f);
+    rec::close(92);
+    const suite_test::ProgramRun r = dir.run("replot");
+    EXPECT_EQ(r.status(), 2);
+    EXPECT_EQ(r.out, " FOR015.DAT holds a count that the element table cannot take.\n");
+  }
 }
 
 }  // namespace

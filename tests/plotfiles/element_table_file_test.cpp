@@ -141,31 +141,34 @@ TEST(ElementTableFile, PrefixReaderStopsAtRecordTwo) {
   rec::close(kElementTableUnit);
 }
 
-TEST(ElementTableFile, CountsBeyondTheCapacitiesAreRefused) {
+TEST(ElementTableFile, CountsOutsideTheCapacitiesAreRefused) {
   suite_test::CurrentWorkDir dir;
   struct Case {
     const char* what;
     std::int32_t TableHeaderRecord::*count;
     std::int32_t value;
   };
-  const Case cases[] = {{"INDMAX", &TableHeaderRecord::INDMAX, 2001},
-                        {"IN", &TableHeaderRecord::IN, 201},
-                        {"IS", &TableHeaderRecord::IS, 101},
-                        {"ICH", &TableHeaderRecord::ICH, 51}};
+  const Case cases[] = {
+      {"INDMAX", &TableHeaderRecord::INDMAX, 2001}, {"IN", &TableHeaderRecord::IN, 201},
+      {"IS", &TableHeaderRecord::IS, 101},          {"ICH", &TableHeaderRecord::ICH, 51},
+      {"INDMAX", &TableHeaderRecord::INDMAX, -1},   {"IN", &TableHeaderRecord::IN, -1},
+      {"IS", &TableHeaderRecord::IS, -1},           {"ICH", &TableHeaderRecord::ICH, -1}};
   for (const Case& c : cases) {
     ElementTableFile f;
     f.header.*c.count = c.value;
     EXPECT_FALSE(counts_within_capacities(f.header)) << c.what;
     EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, f), kErrOverCapacity) << c.what;
   }
-  ElementTableFile f = three_elements();
-  f.JMAX = 2001;
-  write_file(f);
-  open_for_reading();
-  ElementTableFile back;
-  ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
-  EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), kErrOverCapacity);
-  rec::close(kElementTableUnit);
+  for (const std::int32_t JMAX : {2001, -1}) {
+    ElementTableFile f = three_elements();
+    f.JMAX = JMAX;
+    write_file(f);
+    open_for_reading();
+    ElementTableFile back;
+    ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
+    EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), kErrOverCapacity) << JMAX;
+    rec::close(kElementTableUnit);
+  }
 }
 
 // The reader of the display and the listers: R1 and R2, the unit left at R3,
@@ -192,21 +195,59 @@ TEST(ElementTableFile, SharedReaderTakesHeaderAndColumns) {
   struct Case {
     const char* what;
     std::string bytes;
+    TableRead why;
   };
   const Case unusable[] = {
-      {"short R1", framed(std::string(60, ' '))},
-      {"no elements", framed(std::string(16, ' ') + std::string(8, '\0') + be_int(0) +
-                             std::string(456 - 28, '\0'))},
-      {"too many", framed(std::string(16, ' ') + std::string(8, '\0') + be_int(2001) +
-                          std::string(456 - 28, '\0'))},
+      {"short R1", framed(std::string(60, ' ')), TableRead::kUnreadableHeader},
+      {"no elements",
+       framed(std::string(16, ' ') + std::string(8, '\0') + be_int(0) +
+              std::string(456 - 28, '\0')),
+       TableRead::kNoElements},
+      {"negative count",
+       framed(std::string(16, ' ') + std::string(8, '\0') + be_int(-3) +
+              std::string(456 - 28, '\0')),
+       TableRead::kNoElements},
+      {"too many",
+       framed(std::string(16, ' ') + std::string(8, '\0') + be_int(2001) +
+              std::string(456 - 28, '\0')),
+       TableRead::kTooManyElements},
   };
   for (const Case& c : unusable) {
     dir.write("FOR015.DAT", c.bytes);
     open_for_reading();
     ElementTable table;
+    EXPECT_EQ(read_element_table_status(kElementTableUnit, HeaderPart::kPrefix, table), c.why)
+        << c.what;
+    rec::close(kElementTableUnit);
+    open_for_reading();
     EXPECT_FALSE(read_element_table(kElementTableUnit, HeaderPart::kPrefix, table)) << c.what;
     rec::close(kElementTableUnit);
   }
+}
+
+// The later records alone, after the shared reader has left the unit at R3.
+TEST(ElementTableFile, LaterRecordsReadInStretches) {
+  suite_test::CurrentWorkDir dir;
+  write_file(three_elements());
+  open_for_reading();
+  ElementTable table;
+  ASSERT_TRUE(read_element_table(kElementTableUnit, HeaderPart::kWhole, table));
+  ElementTableFile rest;
+  rest.header = table.header;
+  EXPECT_EQ(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, rest), 0);
+  EXPECT_EQ(rest.R66, (std::vector<float>{1.0F, 1.0F, 1.0F}));
+  EXPECT_EQ(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, rest), 0);
+  EXPECT_EQ(rest.longitudinal[2].R56, 0.5F);
+  EXPECT_TRUE(rest.DIM7 == "cm");
+  EXPECT_EQ(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, rest), 0);
+  EXPECT_EQ(rest.cross_plane[1].R24, 4.0F);
+  rec::close(kElementTableUnit);
+
+  ElementTableFile over;
+  over.header.IS = kMaxShifts + 1;
+  EXPECT_EQ(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, over), kErrOverCapacity);
+  EXPECT_EQ(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, over), kErrOverCapacity);
+  EXPECT_EQ(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, over), kErrOverCapacity);
 }
 
 TEST(ElementTableFile, UnitTextsAsShown) {

@@ -257,7 +257,16 @@ TEST_F(PrintScript, RefusesWhatIsNotAPlainFileOrMode) {
                                                        {"bw", "../KELVA.PS"},
                                                        {"lp", "KELVA.PS"},
                                                        {"bw", "MISSING.PS"},
-                                                       {"bw", "%d.PS"}};
+                                                       {"bw", "%d.PS"},
+                                                       {"bw", "LINKED.PS"},
+                                                       {"bw", "OUT.PS"},
+                                                       {"bw", "KELVA.pdf"},
+                                                       {"text", "KELVA.pdf"}};
+  // A link given as a plain name, and a link where the PDF copy would go.
+  fs::create_symlink(dir_.file("KELVA.PS"), dir_.file("LINKED.PS"));
+  dir_.write("OUT.PS", "%!PS\nshowpage\n");
+  fs::create_symlink(dir_.file("victim"), dir_.file("OUT.pdf"));
+  dir_.write("KELVA.pdf", "%PDF-1.4 the user's own\n");
   for (const auto& args : calls) {
     const auto result = dir_.run("./print", "", args);
     EXPECT_EQ(result.exit_status, 1) << args[0] << " " << args[1];
@@ -265,6 +274,8 @@ TEST_F(PrintScript, RefusesWhatIsNotAPlainFileOrMode) {
   }
   EXPECT_FALSE(dir_.exists("pwned"));
   EXPECT_FALSE(dir_.exists("print.log"));
+  EXPECT_FALSE(dir_.exists("victim"));
+  EXPECT_EQ(dir_.read("KELVA.pdf"), "%PDF-1.4 the user's own\n");
 }
 
 using Vemo2Script = ExampleDir;

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ struct Pipe {
 };
 
 pid_t spawn(const std::string& program, const std::vector<std::string>& args,
-            const std::string& directory, Pipe& in, Pipe& out, Pipe& err) {
+            const std::string& directory, const ChildSetup& setup, Pipe& in, Pipe& out, Pipe& err) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   dup2(in.read_end, 0);
@@ -38,6 +39,7 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args,
   // interrupts, and the programs keep an ignored interrupt ignored.
   for (int sig : {SIGINT, SIGQUIT, SIGPIPE}) signal(sig, SIG_DFL);
   if (chdir(directory.c_str()) != 0) _exit(127);
+  if (setup) setup();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -106,11 +108,11 @@ void exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ProgramR
 }
 
 ProgramRun run_with(const std::string& program, const std::vector<std::string>& args,
-                    const std::string& directory, const std::string& input, const SignalDue* due,
-                    int sig) {
+                    const std::string& directory, const std::string& input, const ChildSetup& setup,
+                    const SignalDue* due, int sig) {
   Pipe in, out, err;
   ProgramRun run;
-  const pid_t pid = spawn(program, args, directory, in, out, err);
+  const pid_t pid = spawn(program, args, directory, setup, in, out, err);
   if (due == nullptr) {
     exchange(in, out, err, input, run, nullptr);
   } else {
@@ -119,7 +121,9 @@ ProgramRun run_with(const std::string& program, const std::vector<std::string>& 
     exchange(in, out, err, input, run, &pending);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.max_rss_kib = usage.ru_maxrss;
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
@@ -128,14 +132,15 @@ ProgramRun run_with(const std::string& program, const std::vector<std::string>& 
 }  // namespace
 
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& directory, const std::string& input) {
-  return run_with(program, args, directory, input, nullptr, 0);
+                       const std::string& directory, const std::string& input,
+                       const ChildSetup& setup) {
+  return run_with(program, args, directory, input, setup, nullptr, 0);
 }
 
 ProgramRun run_program_until(const std::string& program, const std::vector<std::string>& args,
                              const std::string& directory, const std::string& input,
                              const SignalDue& due, int sig) {
-  return run_with(program, args, directory, input, &due, sig);
+  return run_with(program, args, directory, input, {}, &due, sig);
 }
 
 }  // namespace suite_test

@@ -68,8 +68,8 @@ std::string program_path(std::string_view program) {
 }  // namespace
 
 ProgramRun WorkDir::run(std::string_view program, std::string_view input,
-                        const std::vector<std::string>& args) const {
-  return run_program(program_path(program), args, path_.string(), std::string(input));
+                        const std::vector<std::string>& args, const ChildSetup& setup) const {
+  return run_program(program_path(program), args, path_.string(), std::string(input), setup);
 }
 
 ProgramRun WorkDir::run_until(std::string_view program, std::string_view input,

@@ -36,9 +36,10 @@ class WorkDir {
   std::string listing() const;
 
   // Runs a program here with `input` on standard input: a bare name is a
-  // program of build/bin, a path is taken as it is, from here.
+  // program of build/bin, a path is taken as it is, from here.  `setup`
+  // runs in the program's process just before it starts.
   ProgramRun run(std::string_view program, std::string_view input = "",
-                 const std::vector<std::string>& args = {}) const;
+                 const std::vector<std::string>& args = {}, const ChildSetup& setup = {}) const;
   // The same, with the signal `sig` sent once `due` holds (run_program_until).
   ProgramRun run_until(std::string_view program, std::string_view input, const SignalDue& due,
                        int sig, const std::vector<std::string>& args = {}) const;

@@ -1,0 +1,79 @@
+#include "beamview/element_inspector.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "beamview/dac_answer.h"
+#include "beamview/inspected_element.h"
+#include "beamview/prompt_strip.h"
+#include "common/record.h"
+#include "graphics/xwi.h"
+#include "plotfiles/quad_card_file.h"
+
+namespace beamview {
+namespace {
+
+constexpr int kDacEntry = 5;
+constexpr int kNewRunEntry = 7;
+constexpr int kNewReferenceEntry = 8;
+
+// Ends the program when FOR015.DAT holds no element table that fits (an
+// absent or cut file takes the fatal path in the reading).
+[[noreturn]] void no_element_table() {
+  xwi::vt220_pop();
+  rec::message("FOR015.DAT holds no usable element table.");
+  rec::exit_program(1);
+}
+
+void read_elements(plotfiles::ElementTable& table) {
+  constexpr int unit = plotfiles::kElementTableUnit;
+  rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  if (!plotfiles::read_element_table(unit, plotfiles::HeaderPart::kPrefix, table)) {
+    no_element_table();
+  }
+  rec::close(unit);
+}
+
+// QUADS.CAL is read at the first call of the process only.
+const cal::CalibrationTable& calibrations() {
+  static cal::CalibrationTable table;
+  static bool read = false;
+  if (!read) {
+    cal::read_quad_calibration_file(table, rec::kNoAlt);
+    read = true;
+  }
+  return table;
+}
+
+// Asks for a DAC value and appends the quadrupole card of its field.
+void enter_dac(const InspectorMenu& menu, const InspectedElement& element, float WX, float WY) {
+  clear_prompt_strip(WX, WY);
+  DacAnswer answer;
+  ask_in_prompt_strip(WY, dac_prompt(menu), answer.span());
+  clear_prompt_strip(WX, WY);
+  const std::optional<std::int32_t> dac = dac_answer(answer);
+  if (!dac) return;
+  if (const std::optional<plotfiles::QuadCard> card = quad_card(element, *dac)) {
+    plotfiles::write_quad_card(plotfiles::kQuadCardUnit, *card);
+  }
+}
+
+}  // namespace
+
+std::int32_t getpar(float x, float y, float z, std::int32_t open, float WX, float WY) {
+  static plotfiles::ElementTable table;
+  if (open != 0) read_elements(table);
+  const InspectedElement element = inspect_element(table, calibrations(), z);
+  const InspectorMenu menu = inspector_menu(z, element);
+  std::array<std::string_view, menu.size()> labels;
+  for (std::size_t i = 0; i < menu.size(); ++i) labels[i] = menu[i].view();
+  constexpr int kLineLength = static_cast<int>(InspectorMenu::value_type::size());
+  const int pick = xwi::menu(x, y, kLineLength, static_cast<int>(labels.size()), labels);
+  if (pick == kNewRunEntry) return kInspectorNewRun;
+  if (pick == kNewReferenceEntry) return kInspectorNewReference;
+  if (pick == kDacEntry && offers_dac_entry(menu)) enter_dac(menu, element, WX, WY);
+  return kInspectorDone;
+}
+
+}  // namespace beamview

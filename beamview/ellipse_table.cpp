@@ -1,0 +1,75 @@
+#include "beamview/ellipse_table.h"
+
+#include <utility>
+
+#include "common/record.h"
+#include "plotfiles/element_table.h"
+
+namespace beamview {
+namespace {
+
+using plotfiles::TableRead;
+
+TableOutcome outcome_of(TableRead read) {
+  switch (read) {
+    case TableRead::kRead:
+      return TableOutcome::kRead;
+    case TableRead::kUnreadableHeader:
+      return TableOutcome::kRunFirst;
+    case TableRead::kNoElements:
+      return TableOutcome::kNoElements;
+    case TableRead::kTooManyElements:
+      return TableOutcome::kTooManyElements;
+  }
+  return TableOutcome::kRunFirst;
+}
+
+// The records after R2 that the viewer reads; those before the ones it uses
+// are read only to reach them.
+TableOutcome read_later_records(int unit, TableReach reach, plotfiles::ElementTableFile& table) {
+  int status = plotfiles::read_fit_and_shift_records(unit, rec::kNoAlt, table);
+  if (status == 0) status = plotfiles::read_longitudinal_records(unit, rec::kNoAlt, table);
+  if (status == 0 && reach == TableReach::kCrossPlane) {
+    status = plotfiles::read_cross_plane_records(unit, rec::kNoAlt, table);
+  }
+  return status == 0 ? TableOutcome::kRead : TableOutcome::kCountOverCapacity;
+}
+
+}  // namespace
+
+TableOutcome read_ellipse_table(TableReach reach, plotfiles::ElementTableFile& table) {
+  constexpr int unit = plotfiles::kElementTableUnit;
+  rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  const auto part = reach == TableReach::kColumns ? plotfiles::HeaderPart::kPrefix
+                                                  : plotfiles::HeaderPart::kWhole;
+  plotfiles::ElementTable columns;
+  TableOutcome outcome = outcome_of(plotfiles::read_element_table_status(unit, part, columns));
+  table.header = columns.header;
+  table.elements = std::move(columns.elements);
+  if (outcome == TableOutcome::kRead && reach != TableReach::kColumns) {
+    outcome = read_later_records(unit, reach, table);
+  }
+  rec::close(unit);
+  return outcome;
+}
+
+void report_unusable_table(TableOutcome outcome) {
+  switch (outcome) {
+    case TableOutcome::kRead:
+      break;
+    case TableOutcome::kRunFirst:
+      rec::write(rec::kStdOutUnit, "(' Run functions T, S, TB or R first.')");
+      break;
+    case TableOutcome::kNoElements:
+      rec::write(rec::kStdOutUnit, "(' FOR015.DAT lists no element.')");
+      break;
+    case TableOutcome::kTooManyElements:
+      rec::write(rec::kStdOutUnit, "(' FOR015.DAT lists more than 2000 elements.')");
+      break;
+    case TableOutcome::kCountOverCapacity:
+      rec::write(rec::kStdOutUnit, "(' FOR015.DAT is damaged: a count beyond its table.')");
+      break;
+  }
+}
+
+}  // namespace beamview

@@ -1,0 +1,114 @@
+#include "beamview/envelope_curves.h"
+
+#include <algorithm>
+#include <string>
+
+#include "beamview/list_passes.h"
+#include "common/record.h"
+#include "plotfiles/kept_run_name.h"
+
+namespace beamview {
+namespace {
+
+namespace pf = plotfiles;
+
+using Curve = float pf::EnvelopeSample::*;
+
+// FOR007.DAT, then its kept runs FOR007.DAT.0 to FOR007.DAT.9.
+std::string run_file_name(int m) {
+  if (m == 0) return std::string(pf::kEnvelopeCurveFileName);
+  return pf::kept_run_name(pf::kEnvelopeCurveFileName, m - 1);
+}
+
+void scale_to_device(const Style& style, std::vector<pf::EnvelopeSample>& samples) {
+  for (pf::EnvelopeSample& s : samples) {
+    s.ZQ *= style.scalx;
+    for (Curve c : {&pf::EnvelopeSample::XQ, &pf::EnvelopeSample::YQ, &pf::EnvelopeSample::DQ,
+                    &pf::EnvelopeSample::DQY, &pf::EnvelopeSample::RAX, &pf::EnvelopeSample::RAY}) {
+      s.*c *= style.scaly;
+    }
+  }
+}
+
+std::int32_t count(const EnvelopeCurves& curves) {
+  return static_cast<std::int32_t>(curves.samples.size());
+}
+
+// A line through all samples of the pass.
+void solid_pass(graphics::Pen& pen, const EnvelopeCurves& curves, Curve curve, std::int32_t& ltr) {
+  bool started = false;
+  list_pass(ltr, count(curves), 1, [&](std::int32_t i, std::int32_t) {
+    const pf::EnvelopeSample& s = curves.samples[static_cast<std::size_t>(i - 1)];
+    if (started) {
+      pen.draw(s.ZQ, s.*curve);
+    } else {
+      pen.move(s.ZQ, s.*curve);
+      started = true;
+    }
+  });
+}
+
+// Every other interval: forward (1, 2), (3, 4), ..., backward (n, n-1),
+// (n-2, n-3), ...
+void dashed_pass(graphics::Pen& pen, const EnvelopeCurves& curves, Curve curve, std::int32_t& ltr) {
+  list_pass(ltr, count(curves), 2, [&](std::int32_t i, std::int32_t i3) {
+    const pf::EnvelopeSample& from = curves.samples[static_cast<std::size_t>(i - 1)];
+    const pf::EnvelopeSample& to = curves.samples[static_cast<std::size_t>(i + i3 / 2 - 1)];
+    pen.move(from.ZQ, from.*curve);
+    pen.draw(to.ZQ, to.*curve);
+  });
+}
+
+}  // namespace
+
+bool read_envelope_curves(std::string_view name, const Style& style, EnvelopeCurves& curves) {
+  constexpr int kUnit = pf::kEnvelopeCurveUnit;
+  rec::close(kUnit);
+  if (rec::open(kUnit, name, rec::OpenStatus::kOld, rec::Form::kUnformatted,
+                rec::Access::kSequential, rec::kErrAlt) != 0) {
+    return false;
+  }
+  pf::read_envelope_flags(kUnit, rec::kNoAlt, curves.flags);
+  pf::read_envelope_samples(kUnit, rec::kNoAlt, std::min(curves.flags.IPOIN, kCurveCapacity),
+                            curves.samples);
+  rec::close(kUnit);
+  scale_to_device(style, curves.samples);
+  return true;
+}
+
+void draw_envelope_curves(graphics::Pen& pen, const Style& style, const EnvelopeCurves& curves,
+                          std::int32_t& ltr) {
+  const pf::EnvelopeFlagRecord& flags = curves.flags;
+  if (style.direction_reset_per_file) ltr = 0;
+  pen.line_width(style.width.envelope);
+  if (flags.IENV != 0) {
+    solid_pass(pen, curves, &pf::EnvelopeSample::XQ, ltr);
+    solid_pass(pen, curves, &pf::EnvelopeSample::YQ, ltr);
+    pen.line_width(style.width.curve_beside_envelope);
+  }
+  if (flags.IDISP != 0) {
+    if (style.ink.dispersion) pen.colour(*style.ink.dispersion);
+    dashed_pass(pen, curves, &pf::EnvelopeSample::DQ, ltr);
+  }
+  if (flags.KDISP != 0) dashed_pass(pen, curves, &pf::EnvelopeSample::DQY, ltr);
+  if (flags.IRAX != 0) {
+    if (style.ink.ray) pen.colour(*style.ink.ray);
+    solid_pass(pen, curves, &pf::EnvelopeSample::RAX, ltr);
+  }
+  if (flags.IRAY != 0) solid_pass(pen, curves, &pf::EnvelopeSample::RAY, ltr);
+}
+
+std::optional<EnvelopeCurves> draw_all_runs(graphics::Pen& pen, const Style& style,
+                                            std::int32_t& ltr) {
+  std::optional<EnvelopeCurves> last;
+  for (int m = 0; m <= pf::kKeptRunCount; ++m) {
+    pen.colour(style.run_ink(m));
+    EnvelopeCurves curves;
+    if (!read_envelope_curves(run_file_name(m), style, curves)) break;
+    draw_envelope_curves(pen, style, curves, ltr);
+    last = std::move(curves);
+  }
+  return last;
+}
+
+}  // namespace beamview

@@ -1,0 +1,59 @@
+#include "beamview/inspected_element.h"
+
+#include <cmath>
+
+namespace beamview {
+
+InspectedElement inspect_element(const plotfiles::ElementTable& table,
+                                 const cal::CalibrationTable& calibrations, float z) {
+  InspectedElement shown;
+  for (const plotfiles::ElementColumns& e : table.elements) {
+    if (!(e.Z > z)) continue;
+    shown.TITEL = e.TITEL;
+    shown.LABEL = e.LABEL;
+    shown.LENG = e.LENG;
+    shown.B = e.B;
+    shown.AP = e.AP;
+    shown.dac = cal::nint(1000.0f * e.B);
+    const cal::CalibrationEntry* entry =
+        cal::calibration_lookup(calibrations, e.LABEL, e.LENG, e.AP);
+    if (entry != nullptr) {
+      shown.calibration = entry->coefficients;
+      float amps = 0.0f;
+      cal::getdac(e.B, shown.dac, amps, shown.calibration);
+    }
+    return shown;
+  }
+  return shown;
+}
+
+InspectorMenu inspector_menu(float z, const InspectedElement& element) {
+  InspectorMenu menu;
+  rec::write(menu[0], "(' Z =',F8.3,' m')", z);
+  rec::write(menu[1], "(' ',A10)", element.TITEL);
+  rec::write(menu[2], "(' ',A4)", element.LABEL);
+  rec::write(menu[3], "(' leff =',F7.4,' m')", element.LENG);
+  rec::write(menu[4], "(' B =',I6,' DAC')", element.dac);
+  rec::write(menu[5], "(' a =',F7.2,' mm')", element.AP);
+  menu[6] = " New Run                    R ";
+  menu[7] = " New  Reference             N ";
+  return menu;
+}
+
+bool offers_dac_entry(const InspectorMenu& menu) {
+  return menu[1].view().substr(1, 6) == "*QUAD*";
+}
+
+rec::Text<37> dac_prompt(const InspectorMenu& menu) {
+  rec::Text<37> prompt;
+  rec::text_join(prompt.span(), {menu[4].view().substr(0, 14), ", Enter new DAC value: "});
+  return prompt;
+}
+
+std::optional<plotfiles::QuadCard> quad_card(const InspectedElement& element, std::int32_t dac) {
+  const float bnew = cal::getfield(dac, element.calibration);
+  if (!std::isfinite(bnew)) return std::nullopt;
+  return plotfiles::QuadCard{element.LENG, bnew, element.AP, element.LABEL};
+}
+
+}  // namespace beamview

@@ -1,0 +1,89 @@
+// Times the beam-line picture in the window, in a working directory with
+// plot files and DISPLAY set:
+//
+//   picture_bench [redraws]
+//
+// Prints, in milliseconds: the start of the program to the window being
+// mapped, the window being mapped to the first complete picture, and the
+// median of the full redraws; each full redraw is followed by a bare round
+// trip (an erase), alternating, and the ratio of the two medians is printed
+// too.  "Complete" means the server has carried out every request of the
+// drawing (XSync).  Also prints the X requests of one drawing.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "beamview/picture.h"
+#include "beamview/window_scale.h"
+#include "common/record.h"
+#include "graphics/xwi.h"
+#include "graphics/xwi_state.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+Display* display() {
+  return xwi::detail::g.dpy;
+}
+
+// The plot files are read from their start at every drawing, as after the
+// command loop's entry.
+void close_plot_files() {
+  for (int unit : {0, 7, 8, 9, 10, 14}) rec::close(unit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point start = Clock::now();
+  rec::start(argc, argv);
+  const int redraws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+  const beamview::WindowScale scale = beamview::read_window_scale();
+  xwi::inixwi("picture bench", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
+  const double to_mapped = ms_since(start);  // inixwi returns once the window is mapped
+
+  const Clock::time_point mapped = Clock::now();
+  const unsigned long before = NextRequest(display());
+  beamview::draw_main_display(scale, nullptr);
+  const unsigned long requests = NextRequest(display()) - before;
+  XSync(display(), False);
+  const double first = ms_since(mapped);
+
+  std::vector<double> redraw, round_trip;
+  for (int i = 0; i < redraws; ++i) {
+    close_plot_files();
+    Clock::time_point t = Clock::now();
+    beamview::draw_main_display(scale, nullptr);
+    XSync(display(), False);
+    redraw.push_back(ms_since(t));
+    t = Clock::now();
+    xwi::erase();
+    XSync(display(), False);
+    round_trip.push_back(ms_since(t));
+  }
+  const double redraw_ms = median(redraw);
+  const double round_trip_ms = median(round_trip);
+  std::printf("start to window mapped        %8.2f ms\n", to_mapped);
+  std::printf("mapped to first picture       %8.2f ms\n", first);
+  std::printf("full redraw, median of %3d    %8.2f ms\n", redraws, redraw_ms);
+  std::printf("bare round trip, median       %8.3f ms\n", round_trip_ms);
+  std::printf("redraw / round trip           %8.1f\n", redraw_ms / round_trip_ms);
+  std::printf("X requests of one drawing     %8lu\n", requests);
+  std::fflush(stdout);
+  rec::stop();
+}

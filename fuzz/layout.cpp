@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::ByteSource values(value_bytes);
   std::string record(values.byte(), ' ');
   {
-    rec::FormattedWriter writer(std::span<char>(record), text);
+    rec::FormattedWriter writer(std::span<char>(record), layout);
     for (const EditItem::Kind kind : kinds) {
       if (kind == EditItem::Kind::kA) {
         writer.put(values.text(values.byte()));
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  rec::FormattedReader reader(std::string_view(record), text, rec::kErrEndAlt);
+  rec::FormattedReader reader(std::string_view(record), layout, rec::kErrEndAlt);
   for (const EditItem::Kind kind : kinds) {
     std::int32_t integer = 0;
     float real = 0;

@@ -1,5 +1,6 @@
 // FOR009.DAT as the display reads it: the header and title lines, the title
-// height and the value-display flag, then label lines to the end of the file.
+// height and the value-display flag, magnet label lines up to the slit
+// section marker, then slit label lines, each list to the end of the file.
 #include "fuzz/support/fuzz_support.h"
 #include "plotfiles/plot_label_file.h"
 
@@ -17,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       pf::read_plot_integer_line(unit, rec::kErrEndAlt, ISPEZ2) != 0) {
     return 0;
   }
-  pf::MagnetLabelLine line;
-  fuzz::read_all([&] { return pf::read_magnet_label_line(unit, rec::kErrEndAlt, line); });
+  pf::ShownLabelLine line;
+  const auto read_magnet = [&] {
+    const int status = pf::read_shown_magnet_label(unit, rec::kErrEndAlt, line);
+    return status == 0 && line.p > pf::kSlitLabelThreshold ? 1 : status;
+  };
+  if (fuzz::read_all(read_magnet) != 1) return 0;
+  fuzz::read_all([&] { return pf::read_shown_slit_label(unit, rec::kErrEndAlt, line); });
   return 0;
 }

@@ -32,13 +32,13 @@ test-sanitize: deps
 
 fuzz-build: deps
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSUITE_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 test-fuzz: fuzz-build
-	cd build-fuzz && FUZZ_SECONDS=15 ctest --output-on-failure -j $(JOBS)
+	cd build-fuzz && FUZZ_SECONDS=15 ctest -L fuzz --output-on-failure -j $(JOBS)
 
 fuzz: fuzz-build
-	cd build-fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --output-on-failure -j $(JOBS); \
+	cd build-fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -L fuzz --output-on-failure -j $(JOBS); \
 	  status=$$?; cat fuzz/logs/*.summary; exit $$status
 
 bench: build

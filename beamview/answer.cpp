@@ -40,10 +40,14 @@ Command command_of(const Answer& answer) {
   return Command::kEnd;
 }
 
-Pointer pointer_of(const Answer& answer) {
+std::optional<Pointer> read_pointer(std::string_view answer) {
   Pointer p;
-  if (rec::read(answer.view().substr(6, 14), "(2F7.1)", rec::kErrEndAlt, p.x, p.y) != 0) return {};
+  if (rec::read(answer.substr(6, 14), "(2F7.1)", rec::kErrEndAlt, p.x, p.y) != 0) return {};
   return p;
+}
+
+Pointer pointer_of(const Answer& answer) {
+  return read_pointer(answer.view()).value_or(Pointer{});
 }
 
 }  // namespace beamview

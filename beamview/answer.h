@@ -5,6 +5,9 @@
 // characters of a command are compared, case as the table shows.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "common/record.h"
 
 namespace beamview {
@@ -30,12 +33,16 @@ enum class Command {
 
 Command command_of(const Answer& answer);
 
-// The pointer position of a mouse answer, window pixels; fields that do not
-// hold numbers read as 0.
+// The pointer position of a mouse answer, window pixels, in characters 7-20
+// of the answer; none when they do not hold two numbers.
 struct Pointer {
   float x = 0.0f;
   float y = 0.0f;
 };
+std::optional<Pointer> read_pointer(std::string_view answer);
+
+// The same for an answer of the main window, where fields that do not hold
+// numbers read as 0.
 Pointer pointer_of(const Answer& answer);
 
 }  // namespace beamview

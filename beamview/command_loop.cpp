@@ -10,7 +10,6 @@
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/quad_card_file.h"
-#include "plotfiles/window_geometry_file.h"
 
 namespace beamview {
 namespace {
@@ -18,27 +17,15 @@ namespace {
 // Where the loop goes after a command.
 enum class Next { kPrompt, kLoopEntry, kRedraw };
 
-// The second-order file and the plot files, which the drawings leave open.
-constexpr int kDrawingUnits[] = {0, 7, 8, 9, 10, 14};
-
 constexpr std::string_view kPrompt = "L: Lasercopy, <CR>: Exit ";
 
 // Every entry to the loop starts the quadrupole cards afresh: they are
 // written from the start of FOR024.DAT, which is cut after the last card
 // when it is closed.
 void enter_loop() {
-  for (int unit : kDrawingUnits) rec::close(unit);
+  close_plot_files();
   rec::open(plotfiles::kQuadCardUnit, plotfiles::kQuadCardFileName, rec::OpenStatus::kUnknown);
   rec::rewind(plotfiles::kQuadCardUnit);
-}
-
-// The stored geometry follows the window's size; the scale does not.  A
-// window that cannot be measured leaves the file as it is.
-void store_window_size() {
-  int width = 0;
-  int height = 0;
-  xwi::getwindim(width, height);
-  if (width > 0 && height > 0) plotfiles::rewrite_window_size(width, height);
 }
 
 // One answer of the prompt.  The whole answer is blanked first, so that no
@@ -47,7 +34,7 @@ Answer prompt(const WindowScale& scale) {
   Answer answer;
   clear_prompt_strip(scale.WX, scale.WY);
   ask_in_prompt_strip(scale.WY, kPrompt, answer.span());
-  store_window_size();
+  store_window_size(1);
   clear_prompt_strip(scale.WX, scale.WY);
   return answer;
 }

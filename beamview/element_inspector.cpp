@@ -7,6 +7,7 @@
 #include "beamview/dac_answer.h"
 #include "beamview/inspected_element.h"
 #include "beamview/prompt_strip.h"
+#include "beamview/table_outcome.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/quad_card_file.h"
@@ -20,18 +21,18 @@ constexpr int kNewReferenceEntry = 8;
 
 // Ends the program when FOR015.DAT holds no element table that fits (an
 // absent or cut file takes the fatal path in the reading).
-[[noreturn]] void no_element_table() {
+[[noreturn]] void no_element_table(TableOutcome outcome) {
   xwi::vt220_pop();
-  rec::message("FOR015.DAT holds no usable element table.");
+  report_unusable_table(outcome);
   rec::exit_program(1);
 }
 
 void read_elements(plotfiles::ElementTable& table) {
   constexpr int unit = plotfiles::kElementTableUnit;
   rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted);
-  if (!plotfiles::read_element_table(unit, plotfiles::HeaderPart::kPrefix, table)) {
-    no_element_table();
-  }
+  const TableOutcome outcome =
+      outcome_of(plotfiles::read_element_table_status(unit, plotfiles::HeaderPart::kPrefix, table));
+  if (outcome != TableOutcome::kRead) no_element_table(outcome);
   rec::close(unit);
 }
 

@@ -1,5 +1,7 @@
 #include "beamview/ellipse_answers.h"
 
+#include "beamview/print_copy.h"
+
 namespace beamview {
 namespace {
 
@@ -34,12 +36,10 @@ bool apply_menu_pick(int pick, ViewerAnswer& answer) {
 
 ViewerRequest classify_answer(const ViewerAnswer& answer) {
   const char first = answer[0];
-  if (first == 'L' || first == 'l') return print(0, "./print bw KELVA.PS");
-  if ((first == 'C' || first == 'c') && answer[1] != 'O') {
-    return print(1, "./print c KELVA.PS", true);
-  }
-  if (begins(answer, "P1") || begins(answer, "p1")) return print(1, "./print dev1 KELVA.PS");
-  if (begins(answer, "P2") || begins(answer, "p2")) return print(0, "./print dev2 KELVA.PS");
+  if (first == 'L' || first == 'l') return print(0, kPrintBw);
+  if ((first == 'C' || first == 'c') && answer[1] != 'O') return print(1, kPrintColour, true);
+  if (begins(answer, "P1") || begins(answer, "p1")) return print(1, kPrintDev1);
+  if (begins(answer, "P2") || begins(answer, "p2")) return print(0, kPrintDev2);
   if (begins(answer, "HELP") || begins(answer, "help")) return request(AnswerKind::kHelp);
   for (int n = 1; n <= 4; ++n) {
     if (first == '*' && answer[1] == '0' + n) return request(AnswerKind::kFrames, n);

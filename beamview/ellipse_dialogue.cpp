@@ -1,14 +1,15 @@
 #include "beamview/ellipse_dialogue.h"
 
+#include "beamview/answer.h"
 #include "beamview/ellipse_answers.h"
 #include "beamview/ellipse_page.h"
 #include "beamview/ellipse_scale.h"
 #include "beamview/print_copy.h"
+#include "beamview/window_scale.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/element_selection.h"
 #include "plotfiles/element_table.h"
-#include "plotfiles/window_geometry_file.h"
 
 namespace beamview {
 namespace {
@@ -27,7 +28,6 @@ class Dialogue {
 
  private:
   bool read_table();
-  void store_window_size() const;
   bool pick_from_menu(ViewerAnswer& input) const;
   void print(const ViewerRequest& request, const ViewerAnswer& input) const;
   void help() const;
@@ -57,7 +57,7 @@ void Dialogue::run() {
   for (;;) {
     ViewerAnswer input;
     xwi::getinp(20.0f * SCALX0_, 765.0f * SCALY0_, "Input or HELP<CR> ", input.span());
-    store_window_size();
+    store_window_size(viewer_.stored_width_factor);
     if (input.view().starts_with("MOUSE1") && !pick_from_menu(input)) {
       xwi::vt220_pop();
       return;
@@ -95,21 +95,12 @@ bool Dialogue::read_table() {
   return true;
 }
 
-// .dispoff follows the window's size; the drawing scale does not.
-void Dialogue::store_window_size() const {
-  int NW = 0;
-  int NH = 0;
-  xwi::getwindim(NW, NH);
-  plotfiles::rewrite_window_size(viewer_.stored_width_factor * NW, NH);
-}
-
 // The menu at the pointer; false when its pick ends the dialogue.  A typed
 // "MOUSE1" without a position goes on as label text.
 bool Dialogue::pick_from_menu(ViewerAnswer& input) const {
-  float XX1 = 0.0f;
-  float YY1 = 0.0f;
-  if (rec::read(input.view().substr(6), "(2F7.1)", rec::kErrAlt, XX1, YY1) != 0) return true;
-  return apply_menu_pick(xwi::menu(XX1, YY1, 21, 11, kViewerMenu), input);
+  const std::optional<Pointer> p = read_pointer(input.view());
+  if (!p) return true;
+  return apply_menu_pick(xwi::menu(p->x, p->y, 21, 11, kViewerMenu), input);
 }
 
 void Dialogue::print(const ViewerRequest& request, const ViewerAnswer& input) const {

@@ -107,8 +107,8 @@ FramePlace frame_place(const SlotCentres& OFFX, int slot, int frames_per_page) {
   return {OFFX[i], kOFFY[i]};
 }
 
-void draw_frame(graphics::Pen& device, const EllipseStyle& style, const FramePlace& place,
-                const FrameContent& frame) {
+void draw_ellipse_frame(graphics::Pen& device, const EllipseStyle& style, const FramePlace& place,
+                        const FrameContent& frame) {
   FramePen pen(device, style);
   const float OFFY1 = place.OFFY1;
   const float BEGY1 = OFFY1 - kHalfAxis;

@@ -83,7 +83,7 @@ struct FramePlace {
 };
 FramePlace frame_place(const SlotCentres& OFFX, int slot, int frames_per_page);
 
-void draw_frame(graphics::Pen& pen, const EllipseStyle& style, const FramePlace& place,
-                const FrameContent& frame);
+void draw_ellipse_frame(graphics::Pen& pen, const EllipseStyle& style, const FramePlace& place,
+                        const FrameContent& frame);
 
 }  // namespace beamview

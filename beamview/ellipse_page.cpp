@@ -21,8 +21,8 @@ void draw_page(graphics::Pen& pen, const EllipseStyle& style, const EllipseViewe
     const std::int32_t element = page.NRJ[static_cast<std::size_t>(slot - 1)];
     if (element == 0) continue;
     if (slot == 1 && style.erase != nullptr) style.erase();
-    draw_frame(pen, style, frame_place(viewer.OFFX, slot, page.NNR),
-               viewer.frame(table, element, style));
+    draw_ellipse_frame(pen, style, frame_place(viewer.OFFX, slot, page.NNR),
+                       viewer.frame(table, element, style));
   }
 }
 
@@ -31,7 +31,7 @@ void draw_page(graphics::Pen& pen, const EllipseStyle& style, const EllipseViewe
 void draw_window_page(const EllipseViewer& viewer, const plotfiles::ElementTableFile& table,
                       const EllipsePage& page, float SCALX, float SCALY, std::int32_t SIZE) {
   graphics::WindowPen pen;
-  draw_page(pen, window_style(SCALX, SCALY, SIZE), viewer, table, page);
+  draw_page(pen, ellipse_window_style(SCALX, SCALY, SIZE), viewer, table, page);
 }
 
 void write_ellipse_page(const EllipseViewer& viewer, const plotfiles::ElementTableFile& table,
@@ -39,7 +39,7 @@ void write_ellipse_page(const EllipseViewer& viewer, const plotfiles::ElementTab
                         std::int32_t ICOLOR) {
   graphics::PsPen pen(
       kPageFileName, {ICOLOR, kPageXFactor, kPageYFactor, kPageXShift, kPageYShift, kPageTextSize});
-  draw_page(pen, paper_style(A, B, IFONT), viewer, table, page);
+  draw_page(pen, ellipse_paper_style(A, B, IFONT), viewer, table, page);
   pen.close();
 }
 

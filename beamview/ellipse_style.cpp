@@ -4,7 +4,7 @@
 
 namespace beamview {
 
-EllipseStyle window_style(float SCALX, float SCALY, std::int32_t SIZE) {
+EllipseStyle ellipse_window_style(float SCALX, float SCALY, std::int32_t SIZE) {
   return {
       .sx = SCALX,
       .sy = SCALY,
@@ -20,7 +20,7 @@ EllipseStyle window_style(float SCALX, float SCALY, std::int32_t SIZE) {
   };
 }
 
-EllipseStyle paper_style(float A, float B, std::int32_t IFONT) {
+EllipseStyle ellipse_paper_style(float A, float B, std::int32_t IFONT) {
   return {
       .sx = A,
       .sy = B,

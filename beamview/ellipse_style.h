@@ -22,10 +22,10 @@ struct EllipseStyle {
 
 // The window at the dialogue's scale, with text font SIZE.  The window keeps
 // its layer's line width.
-EllipseStyle window_style(float SCALX, float SCALY, std::int32_t SIZE);
+EllipseStyle ellipse_window_style(float SCALX, float SCALY, std::int32_t SIZE);
 
 // The page of the PostScript twins: factors A and B (1 for one frame per
 // page, 0.5 for more) and the window font IFONT, which picks the text size.
-EllipseStyle paper_style(float A, float B, std::int32_t IFONT);
+EllipseStyle ellipse_paper_style(float A, float B, std::int32_t IFONT);
 
 }  // namespace beamview

@@ -8,22 +8,6 @@
 namespace beamview {
 namespace {
 
-using plotfiles::TableRead;
-
-TableOutcome outcome_of(TableRead read) {
-  switch (read) {
-    case TableRead::kRead:
-      return TableOutcome::kRead;
-    case TableRead::kUnreadableHeader:
-      return TableOutcome::kRunFirst;
-    case TableRead::kNoElements:
-      return TableOutcome::kNoElements;
-    case TableRead::kTooManyElements:
-      return TableOutcome::kTooManyElements;
-  }
-  return TableOutcome::kRunFirst;
-}
-
 // The records after R2 that the viewer reads; those before the ones it uses
 // are read only to reach them.
 TableOutcome read_later_records(int unit, TableReach reach, plotfiles::ElementTableFile& table) {
@@ -51,25 +35,6 @@ TableOutcome read_ellipse_table(TableReach reach, plotfiles::ElementTableFile& t
   }
   rec::close(unit);
   return outcome;
-}
-
-void report_unusable_table(TableOutcome outcome) {
-  switch (outcome) {
-    case TableOutcome::kRead:
-      break;
-    case TableOutcome::kRunFirst:
-      rec::write(rec::kStdOutUnit, "(' Run functions T, S, TB or R first.')");
-      break;
-    case TableOutcome::kNoElements:
-      rec::write(rec::kStdOutUnit, "(' FOR015.DAT lists no element.')");
-      break;
-    case TableOutcome::kTooManyElements:
-      rec::write(rec::kStdOutUnit, "(' FOR015.DAT lists more than 2000 elements.')");
-      break;
-    case TableOutcome::kCountOverCapacity:
-      rec::write(rec::kStdOutUnit, "(' FOR015.DAT is damaged: a count beyond its table.')");
-      break;
-  }
 }
 
 }  // namespace beamview

@@ -1,20 +1,22 @@
 #include "beamview/kept_runs.h"
 
+#include <string>
 #include <string_view>
 
 #include "common/record.h"
+#include "plotfiles/envelope_curve_file.h"
+#include "plotfiles/kept_run_name.h"
+#include "plotfiles/second_order_file.h"
 
 namespace beamview {
 namespace {
 
-// Copies `base` to the first free name of base.0 to base.9, when it exists
-// and a name is free.  The command is built from the fixed names and a
-// digit only.
+// Copies `base` to its first free kept-run name, when it exists and a name
+// is free.  The command is built from the fixed names and a digit only.
 void keep(std::string_view base) {
   if (!rec::exists(base)) return;
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    rec::Text<12> filen;
-    rec::text_join(filen.span(), {base, ".", std::string_view(&digit, 1)});
+  for (int n = 0; n < plotfiles::kKeptRunCount; ++n) {
+    const std::string filen = plotfiles::kept_run_name(base, n);
     if (rec::exists(filen)) continue;
     rec::Text<26> command;
     rec::text_join(command.span(), {"cp ", base, " ", filen});
@@ -26,8 +28,8 @@ void keep(std::string_view base) {
 }  // namespace
 
 void saverun() {
-  keep("FOR007.DAT");
-  keep("FOR000.DAT");
+  keep(plotfiles::kEnvelopeCurveFileName);
+  keep(plotfiles::kSecondOrderFileName);
 }
 
 }  // namespace beamview

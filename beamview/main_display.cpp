@@ -13,8 +13,9 @@ void main_display(const WindowScale& scale) {
   const bool second_order = second_order_mode(argument1);
   if (second_order) state.inf = second_order_codes_of_command_line();
   for (;;) {
-    if (second_order) state.secord = 1;
-    draw_main_display(scale, second_order ? &state.inf : nullptr);
+    // The copies draw the second-order plot once the window has drawn it.
+    const bool complete = draw_main_display(scale, second_order ? &state.inf : nullptr);
+    if (second_order && complete) state.secord = 1;
     command_loop(state);
   }
 }

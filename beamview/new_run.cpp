@@ -25,29 +25,19 @@ constexpr RunKind kRunKinds[] = {
 
 constexpr std::string_view kRunCommand = "./s";
 
-// Draws the pending polyline and leaves the pen in colour 1.
-void finish_polyline() {
-  xwi::gramov(0.0f, 0.0f);
-  xwi::set_col(1);
-}
-
 }  // namespace
 
 void new_run(Command kind, const WindowScale& scale) {
   for (const RunKind& run : kRunKinds) {
     if (run.kind != kind) continue;
     if (run.reads_quad_cards) rec::close(plotfiles::kQuadCardUnit);
-    xwi::set_col(1);
     repaint_last_curves(scale);
-    finish_polyline();
     xwi::vt220_pop();
     saverun();
     (void)rec::shell(run.change_command);
     (void)rec::shell(kRunCommand);
-    xwi::set_col(2);
     xwi::vt220_push();
     draw_new_run(scale);
-    finish_polyline();
     return;
   }
 }

@@ -7,11 +7,19 @@
 #include "beamview/print_copy.h"
 #include "beamview/side_tables.h"
 #include "beamview/style.h"
+#include "common/record.h"
 #include "graphics/xwi.h"
+#include "plotfiles/aperture_file.h"
+#include "plotfiles/drift_label_file.h"
 #include "plotfiles/envelope_curve_file.h"
+#include "plotfiles/measurement_marker_file.h"
+#include "plotfiles/plot_label_file.h"
+#include "plotfiles/second_order_file.h"
 
 namespace beamview {
 namespace {
+
+namespace pf = plotfiles;
 
 // What the window's drawings keep, and what displaps keeps: apart.
 DrawingState window_state;
@@ -44,7 +52,7 @@ void finish(graphics::Pen& pen, const Style& style) {
 
 }  // namespace
 
-void draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) {
+bool draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) {
   const WindowDrawing drawing;
   xwi::erase();
   graphics::WindowPen pen;
@@ -60,6 +68,7 @@ void draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) 
     }
   }
   finish(pen, style);
+  return plot.complete;
 }
 
 ZRange last_z_range() {
@@ -67,12 +76,11 @@ ZRange last_z_range() {
 }
 
 void repaint_last_curves(const WindowScale& scale) {
-  if (!last_curves) return;
   const WindowDrawing drawing;
   graphics::WindowPen pen;
   const Style style = window_style(scale.WX, scale.WY);
   pen.colour(style.ink.repainted_run);
-  draw_envelope_curves(pen, style, *last_curves, window_state.ltr);
+  if (last_curves) draw_envelope_curves(pen, style, *last_curves, window_state.ltr);
   finish(pen, style);
 }
 
@@ -82,11 +90,18 @@ void draw_new_run(const WindowScale& scale) {
   const Style style = window_style(scale.WX, scale.WY);
   pen.colour(style.ink.new_run);
   EnvelopeCurves curves;
-  if (read_envelope_curves(plotfiles::kEnvelopeCurveFileName, style, curves)) {
+  if (read_envelope_curves(pf::kEnvelopeCurveFileName, style, curves)) {
     draw_envelope_curves(pen, style, curves, window_state.ltr);
     last_curves = std::move(curves);
   }
   finish(pen, style);
+}
+
+void close_plot_files() {
+  for (int unit : {pf::kSecondOrderUnit, pf::kEnvelopeCurveUnit, pf::kApertureUnit,
+                   pf::kPlotLabelUnit, pf::kDriftLabelUnit, pf::kMeasurementMarkerUnit}) {
+    rec::close(unit);
+  }
 }
 
 void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t icolor,

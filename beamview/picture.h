@@ -15,7 +15,10 @@ namespace beamview {
 // The main display: erase, colour 1, the beam-line plot, then the
 // second-order plot of `codes` when given, else the envelope curves of
 // FOR007.DAT and its kept runs; ends with the pen at (0, 0) in colour 1.
-void draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes);
+// False when the figure ended before the curves or the second-order plot,
+// its header line of FOR009.DAT or the first record of FOR010.DAT being
+// unreadable.
+bool draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes);
 
 // The z range of the last drawing in the window, in metres.
 struct ZRange {
@@ -26,10 +29,14 @@ ZRange last_z_range();
 
 // The new-run overlay: before the outside run, the curves last read are
 // drawn again in colour 1 (nothing when none were read); after it,
-// FOR007.DAT alone in colour 2 (nothing when it cannot be opened).  Each
-// that draws ends with the pen at (0, 0) in colour 1.
+// FOR007.DAT alone in colour 2 (nothing when it cannot be opened).  Both
+// end with the pen at (0, 0) in colour 1.
 void repaint_last_curves(const WindowScale& scale);
 void draw_new_run(const WindowScale& scale);
+
+// Closes the second-order file and the plot files, which the drawings
+// leave open; the next drawing reads them from their start.
+void close_plot_files();
 
 // The PostScript copy into KELVA.PS: the beam-line plot with the curves
 // (secord 0) or the second-order plot, and with idac or igauss the side

@@ -18,12 +18,12 @@ struct PrintJob {
 };
 
 constexpr PrintJob kPrintJobs[] = {
-    {Command::kPrintDev1, 1, 0, 0, "./print dev1 KELVA.PS"},
-    {Command::kPrintDev2, 0, 0, 0, "./print dev2 KELVA.PS"},
-    {Command::kPrintDac, 1, 0, 1, "./print px KELVA.PS"},
-    {Command::kPrintGauss, 1, 1, 0, "./print px KELVA.PS"},
-    {Command::kPrintBw, 0, 0, 0, "./print bw KELVA.PS"},
-    {Command::kPrintColour, 1, 0, 0, "./print c KELVA.PS"},
+    {Command::kPrintDev1, 1, 0, 0, kPrintDev1},      // P1
+    {Command::kPrintDev2, 0, 0, 0, kPrintDev2},      // P2
+    {Command::kPrintDac, 1, 0, 1, kPrintPx},         // PX
+    {Command::kPrintGauss, 1, 1, 0, kPrintPx},       // PG
+    {Command::kPrintBw, 0, 0, 0, kPrintBw},          // L
+    {Command::kPrintColour, 1, 0, 0, kPrintColour},  // C
 };
 
 const PrintJob* job_of(Command command) {

@@ -7,6 +7,7 @@
 #include "beamview/second_order_codes.h"
 #include "beamview/second_order_points.h"
 #include "plotfiles/kept_run_name.h"
+#include "plotfiles/plot_frame.h"
 #include "plotfiles/second_order_file.h"
 
 namespace beamview {
@@ -30,7 +31,7 @@ Device window_device(float WX, float WY) {
 constexpr Device kPage{1.0f, 1.0f, 940, false, true};
 
 constexpr float kMarkerSize = 10.0f;
-constexpr float kAxis = 350.0f;  // plot y of the value 0
+constexpr float kAxis = plotfiles::kPlotAxis;  // plot y of the value 0
 // Colours of the codes 1 to 4, the same indices in both colour tables.
 constexpr int kCurveColour[kMaxSecondOrderCodes] = {1, 2, 3, 5};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plotfiles/element_kind.h"
+#include "plotfiles/plot_frame.h"
 #include "plotfiles/second_order_file.h"
 
 namespace beamview {
@@ -35,7 +36,7 @@ bool read_second_order_points(std::string_view name, const AcceptedCodes& codes,
          plotfiles::read_matrix_record(unit, rec::kEndAlt, element) == 0) {
     if (element.ITYPE == plotfiles::type_code::kZRo) continue;
     const auto p = static_cast<std::size_t>(points.count++);
-    points.x[p] = (element.Z - place.zmin) * 1000.0f / (place.zmax - place.zmin) * place.sx;
+    points.x[p] = plotfiles::plot_z(element.Z - place.zmin, place.zmin, place.zmax) * place.sx;
     for (int l = 0; l < codes.count; ++l) {
       const SecondOrderCode& c = codes.code[static_cast<std::size_t>(l)];
       points.value[p][static_cast<std::size_t>(l)] =

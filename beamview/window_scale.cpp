@@ -1,5 +1,6 @@
 #include "beamview/window_scale.h"
 
+#include "graphics/xwi.h"
 #include "plotfiles/window_geometry_file.h"
 
 namespace beamview {
@@ -14,6 +15,13 @@ WindowScale read_window_scale() {
   scale.WY = static_cast<float>(g.height) / 800.0f;
   scale.WY2 = static_cast<float>(g.height) / 760.0f;
   return scale;
+}
+
+void store_window_size(int width_factor) {
+  int width = 0;
+  int height = 0;
+  xwi::getwindim(width, height);
+  if (width > 0 && height > 0) plotfiles::rewrite_window_size(width_factor * width, height);
 }
 
 }  // namespace beamview

@@ -18,4 +18,11 @@ struct WindowScale {
 // that no window is ever made without pixels.
 WindowScale read_window_scale();
 
+// After every answer the stored geometry follows the window's present size,
+// its width times `width_factor` (2 for a viewer window half as wide as the
+// main window), with the offsets it holds; the scale does not follow.  A
+// window that cannot be measured, or a file without a usable record, leaves
+// the file as it is.
+void store_window_size(int width_factor);
+
 }  // namespace beamview

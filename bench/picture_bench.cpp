@@ -41,12 +41,6 @@ Display* display() {
   return xwi::detail::g.dpy;
 }
 
-// The plot files are read from their start at every drawing, as after the
-// command loop's entry.
-void close_plot_files() {
-  for (int unit : {0, 7, 8, 9, 10, 14}) rec::close(unit);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +60,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> redraw, round_trip;
   for (int i = 0; i < redraws; ++i) {
-    close_plot_files();
+    beamview::close_plot_files();  // as at the command loop's entry
     Clock::time_point t = Clock::now();
     beamview::draw_main_display(scale, nullptr);
     XSync(display(), False);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr auto kPrinting = 60s;  // Ghostscript renders the page meanwhile
 constexpr int kColourCopyEntry = 4;
 constexpr int kExitEntry = 7;
 constexpr std::size_t kMenuEntries = 8;
-constexpr std::uint32_t kRed = 0xFF0000;
+using x11test::kRed;
 
 [[noreturn]] void fail(const std::string& what) {
   std::cout << "== The demo stopped: " << what << "\n";

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kFileUnit = 0;
+constexpr int kFileUnit = plotfiles::kSecondOrderUnit;
 
 // Element names by type code; a code without a name shows blanks.
 rec::Text<10> element_name(std::int32_t itype) {
@@ -64,12 +64,10 @@ bool too_wide(float value) {
 }
 
 void write_coordinate(int i, const plotfiles::MatrixRecord& element) {
-  const plotfiles::RowChoice choice = plotfiles::row_rule(element.TOTROT, i);
   std::array<float, plotfiles::kRowComponents> row{};
   for (int n = 1; n <= plotfiles::kRowComponents; ++n) {
-    const int index = (choice.row - 1) * plotfiles::kRowComponents + n;
-    row[static_cast<std::size_t>(n - 1)] =
-        static_cast<float>(choice.sign) * element.MAT[static_cast<std::size_t>(index - 1)];
+    const plotfiles::ComponentPair pair = plotfiles::component_pair(n);
+    row[static_cast<std::size_t>(n - 1)] = plotfiles::component_value(element, i, pair.j, pair.k);
   }
   const secordtab::RowPicks picks = secordtab::pick_largest(row);
   if (picks.count == 0) return;
@@ -146,8 +144,8 @@ int main(int argc, char** argv) {
   rec::message("Table of 6 largest second order beam components per coordinate.");
   rec::message("(components = Tijk * Xj * Xk , Xi = initial beam parameters.)");
   rec::message("===============================================================");
-  if (rec::open(kFileUnit, "FOR000.DAT", rec::OpenStatus::kOld, rec::Form::kUnformatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (rec::open(kFileUnit, plotfiles::kSecondOrderFileName, rec::OpenStatus::kOld,
+                rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
     rec::stop();
   }
   plotfiles::SecondOrderHeader header;

@@ -63,7 +63,9 @@ TEST(Answers, PointerPositionInCharacters7To20) {
   p = pointer_of("MOUSE3    0.5 -700.9");
   EXPECT_EQ(p.x, 0.5f);
   EXPECT_EQ(p.y, -700.9f);
-  // Typed "MOUSE1" with text that holds no numbers: the origin.
+  // Typed "MOUSE1" with text that holds no numbers: no position, which the
+  // main window takes as the origin.
+  EXPECT_FALSE(read_pointer("MOUSE1 here").has_value());
   p = pointer_of("MOUSE1 here");
   EXPECT_EQ(p.x, 0.0f);
   EXPECT_EQ(p.y, 0.0f);

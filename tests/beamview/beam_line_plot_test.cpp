@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "beamview/picture.h"
-#include "page_render.h"
 #include "plot_fixture.h"
+#include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
 namespace {
@@ -23,7 +23,7 @@ class PaperPlot : public ::testing::Test {
  protected:
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
     }
   }
 
@@ -67,24 +67,13 @@ std::vector<double> every(double from, double to, double step) {
 
 TEST_F(PaperPlot, FrameEdgesInTenSegmentsWithTheirTicks) {
   const Lines lines = page();
-  Lines expected = {
-      "%!PS-Adobe-3.0",
-      " /m {moveto} def",
-      " /d {lineto} def",
-      " /s {show} def",
-      " /w {setlinewidth} def",
-      " /st {stroke} def",
-      " /c {setrgbcolor} def",
-      " newpath 1 setlinecap 1 setlinejoin",
-      " 90 rotate",
-      " 0 -533 translate",
-      " 19 -23 translate",
-      "  85.0  40.0 translate",
-      kBlack,
-      " /Courier findfont 10.0 scalefont setfont",
-      kWide,  // the frame's width
-      " 640.00   0.00 m",
-  };
+  Lines expected = ps_page::page_opening("  85.0  40.0 translate");
+  expected.insert(expected.end(), {
+                                      kBlack,
+                                      " /Courier findfont 10.0 scalefont setfont",
+                                      kWide,  // the frame's width
+                                      " 640.00   0.00 m",
+                                  });
   const std::vector<std::string> ys = {"  44.10", "  88.20", " 132.30", " 176.40", " 220.50",
                                        " 264.60", " 308.70", " 352.80", " 396.90", " 441.00"};
   for (const std::string& y : ys) {
@@ -163,7 +152,7 @@ TEST_F(PaperPlot, MetreTickStepsFollowTheRange) {
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       EXPECT_NEAR(ticks[i], c.ticks[i], 0.05) << c.zmin << " " << c.zmax << " tick " << i;
     }
-    EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+    EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
   }
 }
 

@@ -4,13 +4,18 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+#include <iostream>
 
 #include "example_dir.h"
+#include "tests/graphics/screenshot.h"
 
 namespace beamview_test {
 namespace {
+
+using x11test::kBackground;
+using x11test::kCyan;
+using x11test::kRed;
+using x11test::kWhite;
 
 const std::string kBeamview = SUITE_BIN_DIR "/beamview";
 
@@ -63,13 +68,7 @@ void BeamviewWindow::SetUp() {
 
 void BeamviewWindow::TearDown() {
   if (HasFailure() && x_) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    const std::string dir = SUITE_TEST_BIN_DIR "/screenshots";
-    std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + name + ".png";
-    if (x_->save_png(x_->root(), path)) std::cerr << "screenshot: " << path << "\n";
+    x11test::keep_screenshot_of_failure(*x_);
     std::cerr << "beamview's standard error:\n" << error_output();
   }
   beamview_.reset();
@@ -217,16 +216,6 @@ bool BeamviewWindow::prompt_shows(std::string_view prompt) {
 
 std::optional<int> BeamviewWindow::wait_exit() {
   return beamview_->wait_exit(kTimeout);
-}
-
-void BeamviewWindow::expect_renders(std::string_view page) const {
-  const std::string command = "cd '" + dir_.path().string() +
-                              "' && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m "
-                              "-sOutputFile=page.png " +
-                              std::string(page) + " >gs.log 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << dir_.read("gs.log");
-  EXPECT_TRUE(dir_.exists("page.png"));
-  EXPECT_EQ(dir_.read("gs.log"), "");
 }
 
 }  // namespace beamview_test

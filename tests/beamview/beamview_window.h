@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
 
@@ -27,12 +28,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kTimeout = 10s;
 constexpr std::string_view kMainTitle = "KELVARION";
-
-// Window colours as the 24-bit server shows them.
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kCyan = 0x00FFFF;
-constexpr std::uint32_t kBackground = 0x030303;
 
 // The fonts of the window layer: the prompt's and the menus'.
 constexpr const char* kPromptFont = "*-HELVETICA-MEDIUM-R-NORMAL--*-240-*";
@@ -80,12 +75,10 @@ class BeamviewWindow : public ::testing::Test {
   std::optional<int> wait_exit();
   std::string error_output() const { return dir_.read("stderr.log"); }
 
-  // Ghostscript renders the page (a file of the directory) without a word.
-  void expect_renders(std::string_view page) const;
-
   x11test::Xvfb server_;
   std::unique_ptr<x11test::X11Driver> x_;
-  suite_test::WorkDir dir_;
+  // The program's working directory, and the test's while it runs.
+  suite_test::CurrentWorkDir dir_;
   std::unique_ptr<x11test::ChildProcess> beamview_;
   Window window_ = 0;
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/beamview/beamview_window.h"
+#include "tests/beamview/plot_fixture.h"
+#include "tests/graphics/ps_page.h"
 
 namespace beamview_test {
 namespace {
@@ -22,7 +24,7 @@ class CommandLoop : public BeamviewWindow {
 TEST_F(CommandLoop, PromptAtTheTopOfTheWindow) {
   start();
   EXPECT_TRUE(prompt_shows(kPrompt));
-  EXPECT_EQ(x_->pixel(window_, 5, 3), kBackground);  // the strip above it was cleared
+  EXPECT_EQ(x_->pixel(window_, 5, 3), x11test::kBackground);  // the strip above it was cleared
   answer("");
   EXPECT_EQ(wait_exit(), 0);
 }
@@ -66,21 +68,37 @@ TEST_F(CommandLoop, StoredGeometryFollowsTheWindowSize) {
   EXPECT_FALSE(dir_.exists(".dispoff"));
 }
 
+// The text lines that the PX and PG copies add right of the frame.
+Lines side_column(const std::string& page) {
+  Lines column;
+  for (const std::string& line : file_lines(page)) {
+    if (line.starts_with(" 643.20 ")) column.push_back(line);
+  }
+  return column;
+}
+
 // Every print answer writes KELVA.PS and runs its own print command; the
-// window then comes back to its prompt for the next answer.  A short answer
-// after a longer one is read alone ("CO" after "ccNTROL_Z" is a colour
-// copy, not "CONTROL_Z").
+// window then comes back to its prompt for the next answer.  Each copy
+// renders; PX adds the table of converter values, PG that of fields, each
+// under the initial beam.  A short answer after a longer one is read alone
+// ("CO" after "ccNTROL_Z" is a colour copy, not "CONTROL_Z").
 TEST_F(CommandLoop, PrintAnswersRunTheirPrintCommands) {
   struct PrintCase {
     std::string_view answer;
     std::string_view command;
+    std::string_view table;  // the side table's heading; empty for none
   };
   const PrintCase cases[] = {
-      {"P1", "./print dev1 KELVA.PS"},     {"p1", "./print dev1 KELVA.PS"},
-      {"P2", "./print dev2 KELVA.PS"},     {"PX", "./print px KELVA.PS"},
-      {"pg", "./print px KELVA.PS"},       {"lX", "./print bw KELVA.PS"},
-      {"L", "./print bw KELVA.PS"},        {"Copy", "./print c KELVA.PS"},
-      {"ccNTROL_Z", "./print c KELVA.PS"}, {"CO", "./print c KELVA.PS"},
+      {"P1", "./print dev1 KELVA.PS", ""},
+      {"p1", "./print dev1 KELVA.PS", ""},
+      {"P2", "./print dev2 KELVA.PS", ""},
+      {"PX", "./print px KELVA.PS", "QUAD     DAC"},
+      {"pg", "./print px KELVA.PS", "QUAD   Gauss"},
+      {"lX", "./print bw KELVA.PS", ""},
+      {"L", "./print bw KELVA.PS", ""},
+      {"Copy", "./print c KELVA.PS", ""},
+      {"ccNTROL_Z", "./print c KELVA.PS", ""},
+      {"CO", "./print c KELVA.PS", ""},
   };
   start();
   std::string expected;
@@ -90,12 +108,17 @@ TEST_F(CommandLoop, PrintAnswersRunTheirPrintCommands) {
     answer(c.answer);
     expected += std::string(c.command) + "\n";
     EXPECT_EQ(wait_for_log(++line), expected);
-    // The copy handed to the print command renders, once the figure
-    // writes one.
-    if (const std::string page = "page" + std::to_string(line) + ".PS"; dir_.exists(page)) {
-      expect_renders(page);
+    wait_for_prompt();  // the print command has ended
+    const std::string page = "page" + std::to_string(line) + ".PS";
+    EXPECT_EQ(ps_page::render_problems(page), "");
+    const Lines column = side_column(page);
+    if (c.table.empty()) {
+      EXPECT_EQ(column, Lines{});
+    } else {
+      ASSERT_GT(column.size(), 15u);
+      EXPECT_EQ(column[0], " 643.20 427.14 m (INITIAL BEAM) s st");
+      EXPECT_EQ(column[14], " 643.20 313.74 m (" + std::string(c.table) + ") s st");
     }
-    wait_for_prompt();
   }
   answer("");
   EXPECT_EQ(wait_exit(), 0);

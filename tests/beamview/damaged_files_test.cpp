@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "page_render.h"
 #include "plot_fixture.h"
+#include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST(DamagedPlotFiles, DrawOrEndByTheFatalPath) {
     } else {
       EXPECT_EQ(run.status(), 0) << run.err;
       EXPECT_EQ(run.out, "ok\n");
-      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
     }
   }
 }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "example_dir.h"
-#include "page_render.h"
 #include "plotfiles/element_table.h"
-#include "screenshot.h"
+#include "tests/graphics/ps_page.h"
+#include "tests/graphics/screenshot.h"
 #include "tests/graphics/x11_driver.h"
 #include "viewer_session.h"
 #include "work_dir.h"
@@ -34,7 +34,7 @@ class ExampleLine : public ::testing::Test {
     read_table();
   }
 
-  void TearDown() override { keep_screenshot_of_failure(*x_); }
+  void TearDown() override { x11test::keep_screenshot_of_failure(*x_); }
 
   void read_table() {
     constexpr int unit = plotfiles::kElementTableUnit;
@@ -110,7 +110,7 @@ TEST_F(ExampleLine, TransverseEllipsesOfAQuadrupole) {
   const std::string page = dir_.read("KELVA.PS");
   EXPECT_NE(page.find("(z= " + z_of("Q4") + " m   Q4  "), std::string::npos) << page;
   EXPECT_NE(page.find(" st 0.0 1.0 0.0 c st\n"), std::string::npos);
-  EXPECT_EQ(render_problems("KELVA.PS"), "");
+  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
 }
 
 TEST_F(ExampleLine, CrossPlaneAndLongitudinalEllipses) {
@@ -118,12 +118,12 @@ TEST_F(ExampleLine, CrossPlaneAndLongitudinalEllipses) {
   std::string page = dir_.read("KELVA.PS");
   EXPECT_NE(page.find("(z= " + z_of("Q9") + " m   Q9  "), std::string::npos) << page;
   EXPECT_EQ(page.find(" c st\n"), std::string::npos);
-  EXPECT_EQ(render_problems("KELVA.PS"), "");
+  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
 
   EXPECT_EQ(run_viewer("L", "ELLIPSE (dl,dp/p)", {"SL1", "L"}), "");
   page = dir_.read("KELVA.PS");
   EXPECT_NE(page.find("(z= " + z_of("SL1") + " m   SL1 "), std::string::npos) << page;
-  EXPECT_EQ(render_problems("KELVA.PS"), "");
+  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
   EXPECT_EQ(dir_.read("print.log"), "print dev2 KELVA.PS\nprint bw KELVA.PS\n");
 }
 

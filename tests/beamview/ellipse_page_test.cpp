@@ -14,7 +14,7 @@
 #include "beamview/ellipse_frame.h"
 #include "beamview/ellipse_scale.h"
 #include "beamview/ellipse_style.h"
-#include "page_render.h"
+#include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
 namespace {
@@ -22,20 +22,7 @@ namespace {
 using namespace beamview;
 using plotfiles::ElementTableFile;
 
-const std::vector<std::string> kOpening = {
-    "%!PS-Adobe-3.0",
-    " /m {moveto} def",
-    " /d {lineto} def",
-    " /s {show} def",
-    " /w {setlinewidth} def",
-    " /st {stroke} def",
-    " /c {setrgbcolor} def",
-    " newpath 1 setlinecap 1 setlinejoin",
-    " 90 rotate",
-    " 0 -533 translate",
-    " 19 -23 translate",
-    "  70.0  40.0 translate",
-};
+const std::vector<std::string> kOpening = ps_page::page_opening("  70.0  40.0 translate");
 const std::string kGreen = " st 0.0 1.0 0.0 c st";
 const std::string kRed = " st 1.0 0.0 0.0 c st";
 const std::string kBlack = " st 0.0 0.0 0.0 c st";
@@ -132,7 +119,7 @@ class EllipsePageTest : public ::testing::Test {
   std::vector<std::string> write(const EllipseViewer& viewer, const ElementTableFile& table,
                                  const EllipsePage& page, float factor, int font, int colour) {
     write_ellipse_page(viewer, table, page, factor, factor, font, colour);
-    EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+    EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
     return lines_of(dir_.read("KELVA.PS"));
   }
 
@@ -347,10 +334,10 @@ class RecordingPen final : public graphics::Pen {
 // (0, 0) ends the ticks, and everything is at the window's scale.
 TEST(EllipseWindowFrame, TextsLeftOfTheBoxAndTheClosingMove) {
   const ElementTableFile table = table_of();
-  const EllipseStyle style = window_style(0.8f, 0.842f, 3);
+  const EllipseStyle style = ellipse_window_style(0.8f, 0.842f, 3);
   RecordingPen pen;
-  draw_frame(pen, style, frame_place(kTransverseViewer.OFFX, 1, 1),
-             kTransverseViewer.frame(table, 1, style));
+  draw_ellipse_frame(pen, style, frame_place(kTransverseViewer.OFFX, 1, 1),
+                     kTransverseViewer.frame(table, 1, style));
   const auto& c = pen.calls;
   ASSERT_EQ(c.front(), "colour 3");
   EXPECT_EQ(c[1], "move 352.38 273.65");  // (440.48, 325) at 0.8 and 0.842
@@ -369,8 +356,8 @@ TEST(EllipseWindowFrame, TextsLeftOfTheBoxAndTheClosingMove) {
 // The (dl,dp/p) window shows DIM7 as read; only the page writes "mm".
 TEST(EllipseWindowFrame, LongitudinalUnitAsRead) {
   const ElementTableFile table = table_of();
-  const auto window = kLongitudinalViewer.frame(table, 1, window_style(0.8f, 0.842f, 3));
-  const auto paper = kLongitudinalViewer.frame(table, 1, paper_style(1.0f, 1.0f, 3));
+  const auto window = kLongitudinalViewer.frame(table, 1, ellipse_window_style(0.8f, 0.842f, 3));
+  const auto paper = kLongitudinalViewer.frame(table, 1, ellipse_paper_style(1.0f, 1.0f, 3));
   EXPECT_EQ(window.lines[1].text.trimmed(), "Emit=  8.49 * Pi MM%");
   EXPECT_EQ(paper.lines[1].text.trimmed(), "Emit=  8.49 * Pi mm%");
 }

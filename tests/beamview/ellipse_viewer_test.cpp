@@ -9,8 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "page_render.h"
-#include "screenshot.h"
+#include "tests/graphics/ps_page.h"
+#include "tests/graphics/screenshot.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "viewer_fixture.h"
 #include "viewer_session.h"
@@ -59,7 +60,7 @@ class EllipseViewer : public ::testing::Test {
   }
 
   void TearDown() override {
-    keep_screenshot_of_failure(*x_);
+    x11test::keep_screenshot_of_failure(*x_);
     session_.reset();
     x_.reset();
   }
@@ -206,9 +207,9 @@ TEST_F(EllipseViewer, LongitudinalFourFrames) {
     EXPECT_EQ(shown(slot, 4, kNarrowSlots), 5 - slot) << slot;
   }
   const Window w = session_->window();
-  EXPECT_EQ(x_->pixel(w, 478, 760 - 550), 0xFF0000u);  // the axis of slot 2
-  EXPECT_EQ(x_->pixel(w, 481, 760 - 550), 0x030303u);  // past its end
-  EXPECT_EQ(x_->pixel(w, 478, 760 - 162), 0xFF0000u);  // the axis of slot 4
+  EXPECT_EQ(x_->pixel(w, 478, 760 - 550), x11test::kRed);         // the axis of slot 2
+  EXPECT_EQ(x_->pixel(w, 481, 760 - 550), x11test::kBackground);  // past its end
+  EXPECT_EQ(x_->pixel(w, 478, 760 - 162), x11test::kRed);         // the axis of slot 4
   quit();
 }
 
@@ -228,7 +229,7 @@ std::vector<int> red_runs(X11Driver& x, Window w, bool along_row, int at, int fr
   std::vector<int> starts;
   bool inside = false;
   for (int i = from; i < from + length; ++i) {
-    const bool red = (along_row ? x.pixel(w, i, at) : x.pixel(w, at, i)) == 0xFF0000u;
+    const bool red = (along_row ? x.pixel(w, i, at) : x.pixel(w, at, i)) == x11test::kRed;
     if (red && !inside) starts.push_back(i);
     inside = red;
   }
@@ -364,7 +365,7 @@ TEST_F(EllipseViewer, Printing) {
     const std::string text = dir_.read(page);
     EXPECT_EQ(count_of(text, " c st") > 0, coloured[n] && n > 0) << page;
     EXPECT_EQ(count_of(text, " d\n") > 0, n > 0) << page;
-    EXPECT_EQ(render_problems(page), "");
+    EXPECT_EQ(ps_page::render_problems(page), "");
   }
   const std::string one = dir_.read("page.1.ps");
   EXPECT_EQ(count_of(one, " st 2.00 w st\n /Courier findfont 15.0 scalefont setfont\n"), 1u);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "beamview/picture.h"
-#include "page_render.h"
 #include "plot_fixture.h"
+#include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
 namespace {
@@ -36,7 +36,7 @@ class PaperCurves : public ::testing::Test {
   void SetUp() override { PlotFixture{}.write(); }
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
     }
   }
 

@@ -13,6 +13,7 @@
 
 #include "tests/beamview/beamview_window.h"
 #include "tests/listers_terminal/element_table_fixture.h"
+#include "tests/plotfiles/framed_bytes.h"
 
 namespace beamview_test {
 namespace {
@@ -182,8 +183,9 @@ struct BrokenFileCase {
 };
 
 // A missing or unreadable FOR015.DAT or QUADS.CAL ends the program through
-// the fatal report; a table that holds no element, or more than QUADS.CAL
-// may hold, ends it with its message.
+// the fatal report; a table whose header is too short, or that holds no
+// element or more than the table holds, ends it with the message the
+// viewers give for it (status 1); a 101st calibration line stops it.
 TEST_F(Inspector, BrokenFilesEndTheProgram) {
   auto calibration_lines = [](int n) {
     std::string text;
@@ -194,10 +196,13 @@ TEST_F(Inspector, BrokenFilesEndTheProgram) {
       {"no FOR015.DAT", [](const auto& d) { std::filesystem::remove(d.file("FOR015.DAT")); }, 134,
        "", "apparent state: unit 15 named FOR015.DAT\n"},
       {"no element", [](const auto& d) { listers_test::write_element_table(d, {}, {}, 0); }, 1,
-       " FOR015.DAT holds no usable element table.\n", ""},
+       " FOR015.DAT lists no element.\n", ""},
       {"more elements than the table holds",
        [](const auto& d) { listers_test::write_element_table(d, {}, {}, 2001); }, 1,
-       " FOR015.DAT holds no usable element table.\n", ""},
+       " FOR015.DAT lists more than 2000 elements.\n", ""},
+      {"a header too short",
+       [](const auto& d) { d.write("FOR015.DAT", framed(std::string(60, ' '))); }, 1,
+       " Run functions T, S, TB or R first.\n", ""},
       {"FOR015.DAT cut in its header",
        [](const auto& d) { std::filesystem::resize_file(d.file("FOR015.DAT"), 40); }, 134, "",
        "apparent state: unit 15 named FOR015.DAT\n"},

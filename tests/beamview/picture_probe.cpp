@@ -3,7 +3,8 @@
 // by "ok" once the server has carried out the drawing.
 //
 //   open            the main window at the scale of .dispoff (title "picture probe")
-//   main | main2nd  the main display, with the envelope curves or the second-order call
+//   main | main2nd  the main display, with the envelope curves or the second-order call;
+//                   says "complete" or "cut short" first
 //   repaint | newrun   the new-run overlay: the last curves again, then FOR007.DAT
 //   loop            closes the plot files, as the command loop does at its entry
 //   range           prints "range ZMIN ZMAX" of the last drawing
@@ -36,16 +37,15 @@ Done execute(const std::string& line) {
   const beamview::SecondOrderCodes codes;
   if (command == "open") {
     xwi::inixwi("picture probe", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
-  } else if (command == "main") {
-    beamview::draw_main_display(scale, nullptr);
-  } else if (command == "main2nd") {
-    beamview::draw_main_display(scale, &codes);
+  } else if (command == "main" || command == "main2nd") {
+    const bool complete = beamview::draw_main_display(scale, command == "main" ? nullptr : &codes);
+    say(complete ? "complete" : "cut short");
   } else if (command == "repaint") {
     beamview::repaint_last_curves(scale);
   } else if (command == "newrun") {
     beamview::draw_new_run(scale);
   } else if (command == "loop") {
-    for (int unit : {0, 7, 8, 9, 10, 14}) rec::close(unit);
+    beamview::close_plot_files();
   } else if (command == "range") {
     const beamview::ZRange r = beamview::last_z_range();
     std::ostringstream out;

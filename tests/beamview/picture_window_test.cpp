@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "example_dir.h"
-#include "page_render.h"
 #include "plot_fixture.h"
-#include "screenshot.h"
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/probe_window.h"
+#include "tests/graphics/ps_page.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
 
@@ -26,41 +27,21 @@ using beamview_test::file_lines;
 using beamview_test::label_line;
 using beamview_test::lines_from;
 using beamview_test::PlotFixture;
-using beamview_test::write_curves;
+using beamview_test::write_flat_run;
 namespace pf = plotfiles;
-using x11test::ChildProcess;
-using x11test::X11Driver;
-using x11test::Xvfb;
 
 constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/picture_probe";
 
-// The window colours as the 24-bit server shows them.
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kSpringGreen = 0x00FF7F;
-constexpr std::uint32_t kBlue = 0x0000FF;
-constexpr std::uint32_t kCyan = 0x00FFFF;
-constexpr std::uint32_t kBackground = 0x030303;
+using x11test::kBackground;
+using x11test::kBlue;
+using x11test::kCyan;
+using x11test::kRed;
+using x11test::kSpringGreen;
+using x11test::kWhite;
 
-// A flat x envelope at `xq` plot units (the y envelope on the same line).
-void flat_run(const std::string& name, float xq) {
-  write_curves(name, {1, 0, 0, 0, 0, 2, 1000.0f}, {{0.0f, xq, xq}, {1000.0f, xq, xq}});
-}
-
-class WindowPicture : public ::testing::Test {
+class WindowPicture : public x11test::ProbeWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-    x_ = std::make_unique<X11Driver>(server_.display());
-  }
-
-  void TearDown() override {
-    if (x_) viewer_test::keep_screenshot_of_failure(*x_);
-    probe_.reset();
-    x_.reset();
-  }
-
   // The fixture of most tests: a 0 to 50 m line with one aperture, one
   // bend, one magnet label, a drift, a steerer and a measurement marker.
   static void write_fixture() {
@@ -77,17 +58,7 @@ class WindowPicture : public ::testing::Test {
   // Starts the probe and opens its window of the main size.
   void start(int height = 640) {
     height_ = height;
-    probe_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{kProbe}, std::vector<std::string>{"DISPLAY=" + server_.display()});
-    command("open");
-    window_ = x_->find_window("picture probe", kTimeout);
-    ASSERT_NE(window_, 0u);
-    ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
-  }
-
-  void command(const std::string& line) {
-    probe_->send(line);
-    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
+    open_probe_window({kProbe}, "open", "picture probe");
   }
 
   // A pixel by window coordinates: y from the bottom edge.
@@ -105,10 +76,6 @@ class WindowPicture : public ::testing::Test {
   }
 
   suite_test::CurrentWorkDir dir_;
-  Xvfb server_;
-  std::unique_ptr<X11Driver> x_;
-  std::unique_ptr<ChildProcess> probe_;
-  Window window_ = 0;
   int height_ = 640;
 };
 
@@ -149,22 +116,22 @@ TEST_F(WindowPicture, FrameAxisAperturesLabelAndMarkers) {
 // without any later request of the program.
 TEST_F(WindowPicture, FigureReachesTheServerWhenItEnds) {
   write_fixture();
-  flat_run("FOR007.DAT", 100.0f);
+  write_flat_run("FOR007.DAT", 100.0f);
   start();
   command("nosync main");
   EXPECT_TRUE(x_->wait_pixel(window_, 100, 640 - 80, kWhite, kTimeout));
   command("nosync repaint");
-  flat_run("FOR007.DAT", 180.0f);
+  write_flat_run("FOR007.DAT", 180.0f);
   command("nosync newrun");
   EXPECT_TRUE(x_->wait_pixel(window_, 100, 640 - 144, kRed, kTimeout));
 }
 
 TEST_F(WindowPicture, RunsInTheirColoursAndTheNewRunOverlay) {
   write_fixture();
-  flat_run("FOR007.DAT", 100.0f);    // y 80
-  flat_run("FOR007.DAT.0", 120.0f);  // y 96
-  flat_run("FOR007.DAT.1", 140.0f);  // y 112
-  flat_run("FOR007.DAT.2", 160.0f);  // y 128
+  write_flat_run("FOR007.DAT", 100.0f);    // y 80
+  write_flat_run("FOR007.DAT.0", 120.0f);  // y 96
+  write_flat_run("FOR007.DAT.1", 140.0f);  // y 112
+  write_flat_run("FOR007.DAT.2", 160.0f);  // y 128
   start();
   command("main");
   EXPECT_EQ(at(100, 80), kWhite);
@@ -176,7 +143,7 @@ TEST_F(WindowPicture, RunsInTheirColoursAndTheNewRunOverlay) {
   // after it the new FOR007.DAT stands over the picture in red.
   command("repaint");
   EXPECT_EQ(at(100, 128), kWhite);
-  flat_run("FOR007.DAT", 180.0f);  // y 144
+  write_flat_run("FOR007.DAT", 180.0f);  // y 144
   command("newrun");
   EXPECT_EQ(at(100, 144), kRed);
   EXPECT_EQ(at(100, 80), kWhite);
@@ -190,7 +157,7 @@ TEST_F(WindowPicture, RunsInTheirColoursAndTheNewRunOverlay) {
 
 TEST_F(WindowPicture, SecondOrderModeDrawsNoCurvesButTheNewRunStandsOverIt) {
   write_fixture();
-  flat_run("FOR007.DAT", 100.0f);
+  write_flat_run("FOR007.DAT", 100.0f);
   start();
   command("main2nd");
   EXPECT_EQ(at(100, 80), kBackground);
@@ -199,6 +166,38 @@ TEST_F(WindowPicture, SecondOrderModeDrawsNoCurvesButTheNewRunStandsOverIt) {
   EXPECT_EQ(at(100, 80), kBackground);
   command("newrun");
   EXPECT_EQ(at(100, 80), kRed);
+}
+
+// The main display tells whether its figure went on to the curves or the
+// second-order plot: not when the first record of FOR010.DAT is unreadable,
+// where the figure ends after the frame, the axis and the title.
+TEST_F(WindowPicture, MainDisplaySaysWhetherItsFigureWasComplete) {
+  struct Case {
+    bool readable_selection;
+    std::string command;
+    std::string said;
+    std::uint32_t curve;  // at the current run's curve
+  };
+  const Case cases[] = {
+      {true, "main", "complete", kWhite},
+      {true, "main2nd", "complete", kBackground},
+      {false, "main", "cut short", kBackground},
+      {false, "main2nd", "cut short", kBackground},
+  };
+  write_flat_run("FOR007.DAT", 100.0f);
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command + (c.readable_selection ? "" : " without a readable FOR010.DAT"));
+    PlotFixture f;
+    if (!c.readable_selection) f.selection = std::nullopt;
+    f.write();
+    command("loop");
+    probe_->send(c.command);
+    EXPECT_EQ(probe_->read_line(kTimeout).value_or("<no line>"), c.said);
+    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout));
+    EXPECT_EQ(at(100, 80), c.curve);
+    EXPECT_EQ(at(0, 300), kWhite);  // the frame either way
+  }
 }
 
 TEST_F(WindowPicture, StoredGeometrySetsTheScale) {
@@ -220,7 +219,7 @@ TEST_F(WindowPicture, OneFigureThroughBothPens) {
   start();
   command("main");
   command("ps 0 1 0 0");
-  EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
   const std::vector<std::string> page = file_lines("KELVA.PS");
   // Page units back to plot units (to the page's two decimals), then to
   // window pixels as the window pen takes them.

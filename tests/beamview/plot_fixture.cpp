@@ -94,6 +94,10 @@ void write_curves(std::string_view name, const pf::EnvelopeFlagRecord& flags,
   rec::close(pf::kEnvelopeCurveUnit);
 }
 
+void write_flat_run(std::string_view name, float xq) {
+  write_curves(name, {1, 0, 0, 0, 0, 2, 1000.0f}, {{0.0f, xq, xq}, {1000.0f, xq, xq}});
+}
+
 std::vector<std::string> file_lines(std::string_view name) {
   std::ifstream in{std::string(name)};
   std::vector<std::string> lines;

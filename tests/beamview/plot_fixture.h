@@ -68,6 +68,10 @@ pf::MagnetLabelLine label_line(float zp, std::string_view label, std::string_vie
 void write_curves(std::string_view name, const pf::EnvelopeFlagRecord& flags,
                   const std::vector<pf::EnvelopeSample>& samples);
 
+// A run whose x and y envelopes both lie flat at `xq` plot units across the
+// whole frame.
+void write_flat_run(std::string_view name, float xq);
+
 // The lines of a file without their newlines.
 std::vector<std::string> file_lines(std::string_view name);
 

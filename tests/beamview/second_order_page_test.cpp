@@ -12,8 +12,8 @@
 #include "beamview/second_order_plot.h"
 #include "common/record.h"
 #include "graphics/pen.h"
-#include "tests/beamview/page_render.h"
 #include "tests/beamview/second_order_fixture.h"
+#include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
 namespace {
@@ -147,7 +147,7 @@ class SecondOrderPage : public ::testing::Test {
     return out;
   }
 
-  static void expect_renders() { EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), ""); }
+  static void expect_renders() { EXPECT_EQ(ps_page::render_problems("KELVA.PS"), ""); }
 
   static constexpr std::int32_t kIyueb = 720;
   suite_test::CurrentWorkDir dir_;

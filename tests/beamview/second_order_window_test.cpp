@@ -9,9 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "tests/beamview/screenshot.h"
 #include "tests/beamview/second_order_fixture.h"
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/probe_window.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "work_dir.h"
 
@@ -19,43 +20,21 @@ namespace {
 
 using namespace std::chrono_literals;
 using beamview_test::write_second_order_file;
-using x11test::ChildProcess;
-using x11test::X11Driver;
-using x11test::Xvfb;
 
 constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/second_order_probe";
 const std::string kTitle = "second-order probe";
 constexpr int kHeight = 640;  // 800 plot units at 0.8 pixels each
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kBackground = 0x030303;
+using x11test::kBackground;
+using x11test::kRed;
+using x11test::kWhite;
 
 enum class Marker { kCross, kTriup, kTrido, kSquare };
 
-class SecondOrderWindow : public ::testing::Test {
+class SecondOrderWindow : public x11test::ProbeWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-    x_ = std::make_unique<X11Driver>(server_.display());
-  }
-
-  void TearDown() override {
-    if (x_) viewer_test::keep_screenshot_of_failure(*x_);
-    probe_.reset();
-    x_.reset();
-  }
-
   // The main window at 0.8 pixels per plot unit, as without .dispoff.
-  void start() {
-    probe_ =
-        std::make_unique<ChildProcess>(std::vector<std::string>{kProbe, dir_.path().string()},
-                                       std::vector<std::string>{"DISPLAY=" + server_.display()});
-    command("open 0.8 0.8");
-    window_ = x_->find_window(kTitle, kTimeout);
-    ASSERT_NE(window_, 0u);
-    ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
-  }
+  void start() { open_probe_window({kProbe, dir_.path().string()}, "open 0.8 0.8", kTitle); }
 
   // dtmw over z 0 to 4 m with the title line at 720; the pen direction
   // flag it leaves.
@@ -64,11 +43,6 @@ class SecondOrderWindow : public ::testing::Test {
     const std::string answer = probe_->read_line(kTimeout).value_or("<no line>");
     EXPECT_TRUE(probe_->wait_for_line("ok", kTimeout));
     return answer;
-  }
-
-  void command(const std::string& line) {
-    probe_->send(line);
-    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
   }
 
   // A pixel by window coordinates: y from the bottom edge.
@@ -112,10 +86,6 @@ class SecondOrderWindow : public ::testing::Test {
   }
 
   suite_test::WorkDir dir_;
-  Xvfb server_;
-  std::unique_ptr<X11Driver> x_;
-  std::unique_ptr<ChildProcess> probe_;
-  Window window_ = 0;
 };
 
 // T116 (window colour 1, crosses) and T226 (colour 2, triangles) at 0.8
@@ -188,7 +158,7 @@ TEST_F(SecondOrderWindow, ArgumentExamples) {
       {"000 112", {}},
       {"612 012 102", {}},
   };
-  constexpr std::uint32_t kColour[] = {kWhite, kRed, 0x00FF7F, 0x00FFFF};
+  constexpr std::uint32_t kColour[] = {kWhite, kRed, x11test::kSpringGreen, x11test::kCyan};
   start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codes);

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "beamview/picture.h"
-#include "page_render.h"
 #include "plot_fixture.h"
 #include "plotfiles/element_kind.h"
 #include "plotfiles/magnet_table_file.h"
 #include "plotfiles/start_beam_file.h"
+#include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
 namespace {
@@ -81,7 +81,7 @@ class SideTables : public ::testing::Test {
   }
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(viewer_test::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
     }
   }
 

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "tests/graphics/window_colours.h"
+
 namespace viewer_test {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kSpringGreen = 0x00FF7F;
+using x11test::kRed;
+using x11test::kSpringGreen;
 constexpr const char* kPrompt = "Input or HELP<CR> ";
 constexpr const char* kPromptFont = "*-HELVETICA-MEDIUM-R-NORMAL--*-240-*";
 

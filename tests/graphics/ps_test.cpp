@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -15,25 +14,13 @@
 #include <vector>
 
 #include "graphics/pen.h"
+#include "tests/graphics/ps_page.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kOpening = {
-    "%!PS-Adobe-3.0",
-    " /m {moveto} def",
-    " /d {lineto} def",
-    " /s {show} def",
-    " /w {setlinewidth} def",
-    " /st {stroke} def",
-    " /c {setrgbcolor} def",
-    " newpath 1 setlinecap 1 setlinejoin",
-    " 90 rotate",
-    " 0 -533 translate",
-    " 19 -23 translate",
-    "  85.0  40.0 translate",
-};
+const std::vector<std::string> kOpening = ps_page::page_opening("  85.0  40.0 translate");
 
 class PsWriter : public ::testing::Test {
  protected:
@@ -70,15 +57,8 @@ class PsWriter : public ::testing::Test {
     return lines;
   }
 
-  // Ghostscript renders the page without an error.
   static void expect_renders(const std::string& name) {
-    const std::string command =
-        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m "
-        "-sOutputFile=page.png " +
-        name + " >gs.log 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << contents("gs.log");
-    EXPECT_TRUE(fs::exists("page.png"));
-    EXPECT_EQ(contents("gs.log"), "");
+    EXPECT_EQ(ps_page::render_problems(name), "");
   }
 
   fs::path dir_;

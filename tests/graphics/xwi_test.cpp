@@ -5,12 +5,13 @@
 
 #include <array>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "tests/graphics/child_process.h"
+#include "tests/graphics/probe_window.h"
+#include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 
 namespace {
@@ -26,46 +27,15 @@ constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/xwi_probe";
 const std::string kTitle = "xwi probe";
 
-// The window colours as the 24-bit server shows them.
-constexpr std::array<std::uint32_t, 9> kRgb = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF7F, 0x0000FF,
-                                               0x00FFFF, 0xBC8F8F, 0xFFFF00, 0x030303};
-constexpr std::uint32_t kBackground = kRgb[8];
-constexpr std::uint32_t kRed = kRgb[2];
-constexpr std::uint32_t kCyan = kRgb[5];
+using x11test::kBackground;
+using x11test::kCyan;
+using x11test::kRed;
+constexpr const auto& kRgb = x11test::kWindowRgb;
 
-class Xwi : public ::testing::Test {
+class Xwi : public x11test::ProbeWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-    x_ = std::make_unique<X11Driver>(server_.display());
-  }
-
-  void TearDown() override {
-    if (HasFailure() && x_) {
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      const std::string dir = SUITE_TEST_BIN_DIR "/screenshots";
-      std::filesystem::create_directories(dir);
-      const std::string path = dir + "/" + info->test_suite_name() + "." + info->name() + ".png";
-      if (x_->save_png(x_->root(), path)) std::cerr << "screenshot: " << path << "\n";
-    }
-    probe_.reset();
-    x_.reset();
-  }
-
   // Starts the probe and opens its window at (30, 40), 800 by 640.
-  void start() {
-    probe_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{kProbe}, std::vector<std::string>{"DISPLAY=" + server_.display()});
-    command("open 30 40 800 640 " + kTitle);
-    window_ = x_->find_window(kTitle, kTimeout);
-    ASSERT_NE(window_, 0u);
-    ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
-  }
-
-  void command(const std::string& line) {
-    probe_->send(line);
-    ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
-  }
+  void start() { open_probe_window({kProbe}, "open 30 40 800 640 " + kTitle, kTitle); }
 
   std::string next_line() { return probe_->read_line(kTimeout).value_or("<no line>"); }
 
@@ -101,11 +71,6 @@ class Xwi : public ::testing::Test {
       }
     }
   }
-
-  Xvfb server_;
-  std::unique_ptr<X11Driver> x_;
-  std::unique_ptr<ChildProcess> probe_;
-  Window window_ = 0;
 };
 
 TEST_F(Xwi, WindowGeometryTitleAndScreen) {

@@ -2,13 +2,11 @@
 #pragma once
 
 namespace x11test {
-class X11Driver;
-}
 
-namespace viewer_test {
+class X11Driver;
 
 // Saves the screen as build/tests/screenshots/SUITE.TEST.png when the
 // running test has failed.
-void keep_screenshot_of_failure(x11test::X11Driver& x);
+void keep_screenshot_of_failure(X11Driver& x);
 
-}  // namespace viewer_test
+}  // namespace x11test

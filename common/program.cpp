@@ -28,8 +28,15 @@ void write_stderr(std::string_view text) {
   }
 }
 
+void on_signal(int number);
+
+// Aborts.  Our own abort handler is removed first so that it does not catch
+// this abort again; a handler someone else installed (a debugger's, a
+// fuzzer's) stays and sees the abort.
 [[noreturn]] void abort_now() {
-  std::signal(SIGABRT, SIG_DFL);
+  struct sigaction current {};
+  sigaction(SIGABRT, nullptr, &current);
+  if (current.sa_handler == on_signal) std::signal(SIGABRT, SIG_DFL);
   std::abort();
 }
 

@@ -5,20 +5,19 @@
 namespace inputtools {
 namespace {
 
-[[noreturn]] void stop_with(std::string_view layout) {
-  rec::write(rec::kStdOutUnit, layout);
-  rec::stop();
-}
+constexpr std::string_view kNotFound = "(' Beamline input_file (FOR001.DAT) not found.')";
 
 // Lines stay part of the store only once the SENTINEL card that ends their
-// sequence has been read.
-void end_sequence(CardStore& store, CardLines& pending, bool overflow) {
-  if (overflow) stop_with("(' Input_file holds more than 1000 lines.')");
-  if (store.nseq() == kMaxSequences) stop_with("(' Input_file holds more than 19 sequences.')");
+// sequence has been read.  The layout of the message when the store cannot
+// take them; an empty view otherwise.
+std::string_view end_sequence(CardStore& store, CardLines& pending, bool overflow) {
+  if (overflow) return "(' Input_file holds more than 1000 lines.')";
+  if (store.nseq() == kMaxSequences) return "(' Input_file holds more than 19 sequences.')";
   store.first.push_back(store.lines_in_use() + 1);
   store.line.insert(store.line.end(), pending.begin(), pending.end());
   store.end.push_back(store.lines_in_use() + static_cast<int>(pending.size()));
   pending.clear();
+  return {};
 }
 
 // Moves the pointers of the sequences after k by `count` lines.
@@ -35,13 +34,12 @@ auto index(int line_number) {
 
 }  // namespace
 
-void load(CardStore& store) {
-  constexpr std::string_view kNotFound = "(' Beamline input_file (FOR001.DAT) not found.')";
+std::string_view read_cards(CardStore& store) {
   store = CardStore{};
   if (!rec::open(kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
                  rec::Access::kSequential, rec::kErrAlt)
            .ok()) {
-    stop_with(kNotFound);
+    return kNotFound;
   }
   CardLines pending;
   bool overflow = false;
@@ -51,10 +49,10 @@ void load(CardStore& store) {
     // Only the reading of the basic sequence handles a read error itself.
     const rec::Alt alt = store.nseq() == 0 ? rec::kErrEndAlt : rec::kEndAlt;
     const rec::IoStatus status = rec::read(kCardUnit, "(A80)", alt, card);
-    if (status.error()) stop_with(kNotFound);
+    if (status.error()) return kNotFound;
     if (status.end_of_file()) {
       if (store.nseq() > 0) break;
-      stop_with(any_line ? "(' No SENTINEL card found')" : kNotFound);
+      return any_line ? "(' No SENTINEL card found')" : kNotFound;
     }
     any_line = true;
     if (store.line.size() + pending.size() < kMaxLines) {
@@ -62,9 +60,20 @@ void load(CardStore& store) {
     } else {
       overflow = true;
     }
-    if (is_sentinel(card)) end_sequence(store, pending, overflow);
+    if (!is_sentinel(card)) continue;
+    if (const std::string_view problem = end_sequence(store, pending, overflow); !problem.empty()) {
+      return problem;
+    }
   }
-  if (store.nseq() == 1) stop_with("(' Only one SENTINEL card found.')");
+  if (store.nseq() == 1) return "(' Only one SENTINEL card found.')";
+  return {};
+}
+
+void load(CardStore& store) {
+  if (const std::string_view problem = read_cards(store); !problem.empty()) {
+    rec::write(rec::kStdOutUnit, problem);
+    rec::stop();
+  }
 }
 
 int indicator_line(const CardStore& store, int k) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "inputtools/card.h"
 
@@ -35,8 +36,13 @@ struct CardStore {
   int length(int k) const { return end[k - 1] - first[k - 1] + 1; }
 };
 
-// Fills the store from FOR001.DAT, or ends the program with the message for
-// a missing, empty or unusable file (the file is left as it is).
+// Fills the store from FOR001.DAT, read through kCardUnit, which stays
+// connected.  For a missing, empty or unusable file the layout of the message
+// that says so; an empty view when the store is filled.
+std::string_view read_cards(CardStore& store);
+
+// Fills the store, or ends the program with read_cards' message (the file is
+// left as it is).
 void load(CardStore& store);
 
 // The line number of the indicator line (" -1" or " -9") of sequence k: the

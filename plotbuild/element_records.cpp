@@ -246,6 +246,15 @@ RecordOutcome make_row(const plotfiles::TraceElementRecord& r, std::string_view 
   return t.INDMAX == kMaxElements ? RecordOutcome::kLimitReached : RecordOutcome::kDone;
 }
 
+// After the element limit: is there another element record?
+bool more_elements(int unit, const BuildRun& run) {
+  plotfiles::TraceElementRecord record;
+  while (plotfiles::read_trace_element(unit, rec::kErrEndAlt, record).ok()) {
+    if (makes_element(record, run)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void take_unit_tags(const plotfiles::TraceHeaderRecord& h, UnitTags& u) {
@@ -286,6 +295,19 @@ RecordOutcome dispatch_record(const plotfiles::TraceElementRecord& r, DispatchSt
 
 bool makes_element(const plotfiles::TraceElementRecord& record, const BuildRun& run) {
   return !kind_of(record, DispatchState{}, run.SLITS).empty();
+}
+
+RecordOutcome read_element_records(int unit, BuildRun& run) {
+  DispatchState state;
+  plotfiles::TraceElementRecord record;
+  for (;;) {
+    const rec::IoStatus status = plotfiles::read_trace_element(unit, rec::kErrEndAlt, record);
+    if (status.end_of_file()) return RecordOutcome::kDone;
+    if (status.error()) return RecordOutcome::kUnreadable;
+    const RecordOutcome outcome = dispatch_record(record, state, run);
+    if (outcome == RecordOutcome::kLimitReached && more_elements(unit, run)) run.IT = 1;
+    if (outcome != RecordOutcome::kDone) return outcome;
+  }
 }
 
 void fillin(float ZS, const std::array<float, 17>& SIG, const std::array<float, 13>& RM,

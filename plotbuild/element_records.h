@@ -31,6 +31,7 @@ enum class RecordOutcome {
   kTooManyShifts,       // a 101st shift or slit entry
   kTooManyLabels,       // a 2001st varied-parameter label
   kLabelCountTooLarge,  // a fit step with more than 14 labels
+  kUnreadable,          // a record that cannot be read
 };
 
 // Unit tags from the header words, converted to their lower-case forms.
@@ -42,6 +43,12 @@ RecordOutcome dispatch_record(const plotfiles::TraceElementRecord& record, Dispa
 
 // True when the record would make a row (used past the element limit).
 bool makes_element(const plotfiles::TraceElementRecord& record, const BuildRun& run);
+
+// Reads the element records that follow the header on `unit` and applies
+// them in turn, up to the end of the file (kDone), the element limit
+// (kLimitReached, with run.IT set when another element record follows) or
+// the first record that cannot be read or that the tables cannot take.
+RecordOutcome read_element_records(int unit, BuildRun& run);
 
 // Copies a record's beam words into row `row` (0-based) of the table.
 void fillin(float ZS, const std::array<float, 17>& SIG, const std::array<float, 13>& RM,

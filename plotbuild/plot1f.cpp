@@ -55,16 +55,9 @@ void check_outcome(RecordOutcome outcome) {
       end_with("FOR002.DAT holds more than 2000 varied-parameter labels.", kElementFileStatus);
     case RecordOutcome::kLabelCountTooLarge:
       end_with("FOR002.DAT holds a fit record with more than 14 labels.", kElementFileStatus);
+    case RecordOutcome::kUnreadable:
+      bad_element_file();
   }
-}
-
-// After the element limit: is there another element record?
-bool more_elements(const BuildRun& run) {
-  pf::TraceElementRecord record;
-  while (pf::read_trace_element(pf::kElementTraceUnit, rec::kErrEndAlt, record).ok()) {
-    if (makes_element(record, run)) return true;
-  }
-  return false;
 }
 
 void read_element_file(BuildRun& run) {
@@ -77,20 +70,7 @@ void read_element_file(BuildRun& run) {
   pf::read_trace_header(pf::kElementTraceUnit, rec::kNoAlt, header);
   take_unit_tags(header, run.units);
   if (header.AMP != 0.0F) run.RAUM = 1;
-  DispatchState state;
-  pf::TraceElementRecord record;
-  for (;;) {
-    const rec::IoStatus status =
-        pf::read_trace_element(pf::kElementTraceUnit, rec::kErrEndAlt, record);
-    if (status.end_of_file()) break;
-    if (status.error()) bad_element_file();
-    const RecordOutcome outcome = dispatch_record(record, state, run);
-    check_outcome(outcome);
-    if (outcome == RecordOutcome::kLimitReached) {
-      if (more_elements(run)) run.IT = 1;
-      break;
-    }
-  }
+  check_outcome(read_element_records(pf::kElementTraceUnit, run));
   if (run.table.INDMAX == 0) bad_element_file();
   rotated_frame_correction(run.table);
 }

@@ -1,7 +1,5 @@
 #include "plotfiles/envelope_curve_file.h"
 
-#include <algorithm>
-
 namespace plotfiles {
 
 void write_envelope_flags(int unit, const EnvelopeFlagRecord& f) {
@@ -22,12 +20,18 @@ void write_envelope_samples(int unit, const std::vector<EnvelopeSample>& samples
   w.finish();
 }
 
+// The count comes from the file, so the samples are kept one by one as they
+// are read: a count beyond what the record holds costs no more memory than
+// the record.
 rec::IoStatus read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
                                     std::vector<EnvelopeSample>& samples) {
-  samples.assign(static_cast<std::size_t>(std::max(count, 0)), EnvelopeSample{});
+  samples.clear();
   rec::RecordReader r(unit, alt);
-  for (EnvelopeSample& s : samples) {
+  for (std::int32_t k = 0; k < count; ++k) {
+    EnvelopeSample s;
     r.get(s.ZQ).get(s.XQ).get(s.YQ).get(s.DQ).get(s.DQY).get(s.RAX).get(s.RAY);
+    if (!r.status().ok()) break;
+    samples.push_back(s);
   }
   return r.finish();
 }

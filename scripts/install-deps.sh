@@ -6,6 +6,7 @@ packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev
   libx11-dev libxtst-dev libpng-dev xvfb xfonts-75dpi xfonts-base x11-utils
   ghostscript tmux
+  clang libclang-rt-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,8 @@ bool is_status_code(const Code& code) {
   return is_letter(code[0], 'S') && code.view().find_first_not_of(' ', 1) == std::string_view::npos;
 }
 
+}  // namespace
+
 Next act(CardStore& store, Code code) {
   const char c = code[0];
   if (is_letter(c, 'H')) {
@@ -41,28 +43,21 @@ Next act(CardStore& store, Code code) {
   return numeric_code(store, code);
 }
 
-// Puts the "*PLOT*" marker on the last sequence that is not deactivated
-// (the basic sequence when all are), writes the file back and stops.
-// Returns only when the store has no room for the marker line.
-void finish(CardStore& store) {
+bool mark_plotted_sequence(CardStore& store) {
   int k = store.nseq() - 1;
   while (k > 1 && inputtools::deactivated(store, k)) --k;
   switch (inputtools::place_marker(store, k)) {
     case inputtools::MarkerPlace::kNoRoom:
       rec::write(rec::kStdOutUnit, "(' Input_file full (1000 lines): no room for /*PLOT*/.')");
-      return;
+      return false;
     case inputtools::MarkerPlace::kFirstLine:
       check(store);
       break;
     case inputtools::MarkerPlace::kInsertedLine:
       break;
   }
-  inputtools::write_back(store.line, inputtools::Column80Check::kOn, 0);
-  rec::message("FOR001.DAT modified.");
-  rec::stop();
+  return true;
 }
-
-}  // namespace
 
 void run() {
   CardStore store;
@@ -78,7 +73,11 @@ void run() {
     Code code;
     rec::read(rec::kStdInUnit, "(A12)", code);
     if (code.is_blank()) {
-      finish(store);
+      if (mark_plotted_sequence(store)) {
+        inputtools::write_back(store.line, inputtools::Column80Check::kOn, 0);
+        rec::message("FOR001.DAT modified.");
+        rec::stop();
+      }
       next = Next::kShortPrompt;
     } else {
       next = act(store, code);

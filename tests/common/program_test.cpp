@@ -108,6 +108,14 @@ TEST(ProgramEnd, FatalReportNamesPlaceUnitAndTransfer) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.dat"));
 }
 
+TEST(ProgramEnd, FatalAbortReachesAnAbortHandlerInstalledAfterStart) {
+  suite_test::WorkDir dir;
+  const auto run = probe(dir, {"fatal-watched"});
+  EXPECT_EQ(run.err.substr(0, 6), "open: ");
+  EXPECT_EQ(run.err.substr(run.err.size() - 11), "abort seen\n");
+  EXPECT_EQ(run.exit_status, 7);
+}
+
 // Output pushed out at the close fails: the report gives the system's
 // reason, not the cutting step's.
 TEST(ProgramEnd, FailedWriteAtCloseReportsItsReason) {

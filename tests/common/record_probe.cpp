@@ -60,6 +60,14 @@ int main(int argc, char** argv) {
     (void)rec::read_record(2, rec::kErrAlt, word);  // the end of the file is fatal all the same
   }
   if (what == "fatal-open") rec::open(2, "missing.dat", rec::OpenStatus::kOld);
+  if (what == "fatal-watched") {
+    // A handler installed after start-up, as a debugger or a fuzzer does.
+    std::signal(SIGABRT, [](int) {
+      [[maybe_unused]] const ssize_t n = ::write(2, "abort seen\n", 11);
+      ::_exit(7);
+    });
+    rec::open(2, "missing.dat", rec::OpenStatus::kOld);
+  }
   if (what == "fatal-off-end") {
     rec::open(3, "eight.dat", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
     rec::write_record(3, std::array<std::int32_t, 8>{});

@@ -53,6 +53,21 @@ TEST(PlotFileRecords, EnvelopeFlagsAndSamples) {
   EXPECT_EQ(back[1].RAY, 700.0F);
 }
 
+TEST(PlotFileRecords, EnvelopeSampleCountBeyondTheRecord) {
+  suite_test::CurrentWorkDir dir;
+  const std::string sample = be_real(1.5F) + std::string(24, '\0');
+  dir.write("FOR007.DAT", framed(sample + sample + be_real(9.0F)));
+  for (const std::int32_t count : {3, INT32_MAX}) {
+    open_unit(kEnvelopeCurveUnit, kEnvelopeCurveFileName, rec::OpenStatus::kOld);
+    std::vector<EnvelopeSample> back;
+    EXPECT_EQ(read_envelope_samples(kEnvelopeCurveUnit, rec::kErrEndAlt, count, back),
+              rec::kErrOffEnd);
+    rec::close(kEnvelopeCurveUnit);
+    ASSERT_EQ(back.size(), 2U) << count;
+    EXPECT_EQ(back[1].ZQ, 1.5F);
+  }
+}
+
 TEST(PlotFileRecords, ApertureBoxesMarkerAndJaws) {
   suite_test::CurrentWorkDir dir;
   open_unit(kApertureUnit, kApertureFileName, rec::OpenStatus::kUnknown);

@@ -37,11 +37,11 @@ void read_elements(plotfiles::ElementTable& table) {
 }
 
 // QUADS.CAL is read at the first call of the process only.
-const cal::CalibrationTable& calibrations() {
-  static cal::CalibrationTable table;
+const calibration::CalibrationTable& calibrations() {
+  static calibration::CalibrationTable table;
   static bool read = false;
   if (!read) {
-    cal::read_quad_calibration_file(table, rec::kNoAlt);
+    calibration::read_quad_calibration_file(table, rec::kNoAlt);
     read = true;
   }
   return table;

@@ -105,8 +105,8 @@ void add_row(std::vector<Line>& rows, const Line& row) {
 // that made the row before (aperture, length, DAC value, label) adds none,
 // nor does one whose calibration converts nothing (a1 or jmax 0).
 bool dac_rows(std::vector<Line>& rows) {
-  cal::CalibrationTable table;
-  if (!cal::read_quad_calibration_file(table, rec::kErrAlt).ok()) return false;
+  calibration::CalibrationTable table;
+  if (!calibration::read_quad_calibration_file(table, rec::kErrAlt).ok()) return false;
   std::vector<pf::MagnetTableRecord> quads;
   if (!read_quads(quads)) return false;
   struct Made {
@@ -116,12 +116,14 @@ bool dac_rows(std::vector<Line>& rows) {
   };
   std::optional<Made> previous;
   for (const pf::MagnetTableRecord& q : quads) {
-    const cal::CalibrationEntry* entry = cal::calibration_lookup(table, q.LABEL, q.LENG, q.AP);
-    const cal::Calibration c = entry != nullptr ? entry->coefficients : cal::Calibration{};
+    const calibration::CalibrationEntry* entry =
+        calibration::calibration_lookup(table, q.LABEL, q.LENG, q.AP);
+    const calibration::Calibration c =
+        entry != nullptr ? entry->coefficients : calibration::Calibration{};
     if (c.a1 == 0.0f || c.jmax == 0.0f) continue;
     std::int32_t idac = 0;
     float amps = 0.0f;
-    cal::getdac(q.B, idac, amps, c);
+    calibration::getdac(q.B, idac, amps, c);
     const Made made{q.AP, q.LENG, idac, q.LABEL};
     if (previous && previous->AP == made.AP && previous->LENG == made.LENG &&
         previous->idac == made.idac && previous->LABEL == made.LABEL) {
@@ -138,7 +140,7 @@ bool gauss_rows(std::vector<Line>& rows) {
   std::vector<pf::MagnetTableRecord> quads;
   if (!read_quads(quads)) return false;
   for (const pf::MagnetTableRecord& q : quads)
-    add_row(rows, quad_row(q.LABEL, cal::nint(1000.0f * q.B)));
+    add_row(rows, quad_row(q.LABEL, calibration::nint(1000.0f * q.B)));
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "calibration/quad_calibration_file.h"
 
-namespace cal {
+namespace calibration {
 namespace {
 
 rec::IoStatus read_entry(CalibrationEntry& e, rec::Alt alt) {
@@ -43,4 +43,4 @@ const CalibrationEntry* calibration_lookup(const CalibrationTable& table, const 
   return nullptr;
 }
 
-}  // namespace cal
+}  // namespace calibration

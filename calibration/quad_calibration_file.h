@@ -9,7 +9,7 @@
 #include "calibration/calibration.h"
 #include "common/record.h"
 
-namespace cal {
+namespace calibration {
 
 constexpr int kCalibrationUnit = 50;
 constexpr int kCalibrationCapacity = 100;
@@ -43,4 +43,4 @@ rec::IoStatus read_quad_calibration_file(CalibrationTable& table, rec::Alt alt);
 const CalibrationEntry* calibration_lookup(const CalibrationTable& table, const rec::Text<4>& label,
                                            float length, float aperture);
 
-}  // namespace cal
+}  // namespace calibration

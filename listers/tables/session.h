@@ -23,7 +23,7 @@ struct Session {
   OutputMode mode = OutputMode::kScreen;
   int output = rec::kStdOutUnit;  // where table rows go
   bool calibration_loaded = false;
-  cal::CalibrationTable calibration;
+  calibration::CalibrationTable calibration;
   DacList dac;
   DisplayList display;
 

@@ -6,7 +6,7 @@
 
 #include "work_dir.h"
 
-namespace cal {
+namespace calibration {
 namespace {
 
 // Each test reads its own QUADS.CAL in a fresh directory.
@@ -117,4 +117,4 @@ TEST(CalibrationLookup, FirstEntryMatchingByLabelOrLengthAndAperture) {
 }
 
 }  // namespace
-}  // namespace cal
+}  // namespace calibration

@@ -7,7 +7,7 @@
 
 #include "common/record.h"
 
-namespace ps {
+namespace graphics::ps {
 namespace {
 
 struct Rgb {
@@ -121,4 +121,4 @@ void psflush() {
   rec::message_to(kPsUnit, "st");
 }
 
-}  // namespace ps
+}  // namespace graphics::ps

@@ -43,10 +43,11 @@ Done execute(const std::string& line) {
   if (command == "open") {
     float wx, wy;
     args >> wx >> wy;
-    xwi::inixwi(std::string("second-order probe") + '\0', 30.0f, 40.0f, 1000.0f * wx, 800.0f * wy);
-    xwi::erase();
+    graphics::xwi::inixwi(std::string("second-order probe") + '\0', 30.0f, 40.0f, 1000.0f * wx,
+                          800.0f * wy);
+    graphics::xwi::erase();
   } else if (command == "erase") {
-    xwi::erase();
+    graphics::xwi::erase();
   } else if (command == "dtmw") {
     draw(args);
   } else {

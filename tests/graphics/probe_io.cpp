@@ -20,7 +20,7 @@ void serve_commands(const std::function<Done(const std::string&)>& execute) {
     if (done == Done::kAnswered) continue;
     if (done == Done::kUnknown) say("bad command: " + command);
     int w, h;
-    xwi::getwindim(w, h);  // a round trip: the server has done everything
+    graphics::xwi::getwindim(w, h);  // a round trip: the server has done everything
     say("ok");
   }
   rec::stop();

@@ -29,7 +29,7 @@ constexpr auto kPrinting = 60s;  // Ghostscript renders the page meanwhile
 constexpr int kColourCopyEntry = 4;
 constexpr int kExitEntry = 7;
 constexpr std::size_t kMenuEntries = 8;
-using x11test::kRed;
+using graphics_test::kRed;
 
 [[noreturn]] void fail(const std::string& what) {
   std::cout << "== The demo stopped: " << what << "\n";
@@ -78,9 +78,9 @@ class Demo {
   // At its prompt the window holds the keyboard and shows the prompt's
   // red block cursor in the strip along its top edge.
   bool wait_for_prompt(std::chrono::milliseconds timeout) {
-    return x11test::wait_until(
+    return graphics_test::wait_until(
         [&] {
-          const x11test::Geometry g = x_.geometry(window_);
+          const graphics_test::Geometry g = x_.geometry(window_);
           return x_.focus() == window_ &&
                  x_.area_shows(window_, 0, 0, g.width, g.height / 20, kRed);
         },
@@ -89,17 +89,17 @@ class Demo {
 
   // A click of the left button opens the menu at the pointer.
   void pick_in_print_menu(int entry) {
-    const x11test::Geometry g = x_.geometry(window_);
+    const graphics_test::Geometry g = x_.geometry(window_);
     x_.click(window_, g.width / 2, g.height / 2, 1);
     const std::vector<Window> panes = x_.menu_panes(window_, kMenuEntries, kStep);
     if (panes.size() != kMenuEntries) fail("no print menu");
     const Window pane = panes[static_cast<std::size_t>(entry - 1)];
-    const x11test::Geometry p = x_.geometry(pane);
+    const graphics_test::Geometry p = x_.geometry(pane);
     x_.click(pane, p.width / 2, p.height / 2, 1);
   }
 
   fs::path dir_;
-  x11test::X11Driver x_;
+  graphics_test::X11Driver x_;
   suite_test::ChildProcess beamview_;
   Window window_ = 0;
 };
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   }
   const fs::path dir = fs::weakly_canonical(fs::absolute(argv[1]));
   std::cout << "== beamview on a private X display in " << dir.string() << "\n" << std::flush;
-  x11test::Xvfb server;
+  graphics_test::Xvfb server;
   if (!server.running()) fail("Xvfb did not start");
   Demo demo(dir, server.display());
   demo.show_the_picture();

@@ -75,8 +75,8 @@ class BeamviewWindow : public ::testing::Test {
   std::optional<int> wait_exit();
   std::string error_output() const { return dir_.read("stderr.log"); }
 
-  x11test::Xvfb server_;
-  std::unique_ptr<x11test::X11Driver> x_;
+  graphics_test::Xvfb server_;
+  std::unique_ptr<graphics_test::X11Driver> x_;
   // The program's working directory, and the test's while it runs.
   suite_test::CurrentWorkDir dir_;
   std::unique_ptr<suite_test::ChildProcess> beamview_;

@@ -94,12 +94,12 @@ TEST_F(Inspector, DacEntryAppendsTheCardOfTheTypedValue) {
                                     " New Run                    R ",
                                     " New  Reference             N "};
   for (std::size_t i = 0; i < std::size(lines); ++i) {
-    EXPECT_TRUE(x11test::wait_until(
+    EXPECT_TRUE(graphics_test::wait_until(
         [&] { return pane_shows(panes[i + 1], menu_line(lines[i]), first); }, kTimeout))
         << lines[i];
   }
   pick(panes, 5);
-  EXPECT_TRUE(x11test::wait_until(
+  EXPECT_TRUE(graphics_test::wait_until(
       [&] { return prompt_shows(" B =  4000 DAC, Enter new DAC value: "); }, kTimeout));
   answer("4567");
   for (std::string_view typed : {"2500", "-120", "1234567", " 2500", "", "12.5", "abc"}) {
@@ -123,7 +123,7 @@ TEST_F(Inspector, CalibratedQuadrupole) {
   write_element("*QUAD*    ", 2.0f);
   start();
   pick(inspect(), 5);
-  EXPECT_TRUE(x11test::wait_until(
+  EXPECT_TRUE(graphics_test::wait_until(
       [&] { return prompt_shows(" B =   400 DAC, Enter new DAC value: "); }, kTimeout));
   answer("250");
   std::filesystem::remove(dir_.file("QUADS.CAL"));

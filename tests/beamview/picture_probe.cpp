@@ -23,8 +23,8 @@
 
 namespace {
 
-using x11test::Done;
-using x11test::say;
+using graphics_test::Done;
+using graphics_test::say;
 
 beamview::WindowScale scale;
 
@@ -71,5 +71,5 @@ Done execute(const std::string& line) {
 int main(int argc, char** argv) {
   rec::start(argc, argv);
   scale = beamview::read_window_scale();
-  x11test::serve_commands(execute);
+  graphics_test::serve_commands(execute);
 }

@@ -147,7 +147,7 @@ class SecondOrderPage : public ::testing::Test {
     return out;
   }
 
-  static void expect_renders() { EXPECT_EQ(ps_page::render_problems("KELVA.PS"), ""); }
+  static void expect_renders() { EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), ""); }
 
   static constexpr std::int32_t kIyueb = 720;
   suite_test::CurrentWorkDir dir_;

@@ -22,8 +22,8 @@
 
 namespace {
 
-using x11test::Done;
-using x11test::say;
+using graphics_test::Done;
+using graphics_test::say;
 
 void draw(std::istringstream& args) {
   float zmin, zmax, wx, wy;
@@ -61,5 +61,5 @@ Done execute(const std::string& line) {
 int main(int argc, char** argv) {
   rec::start(argc, argv);
   if (argc < 2 || chdir(argv[1]) != 0) rec::stop("no working directory");
-  x11test::serve_commands(execute);
+  graphics_test::serve_commands(execute);
 }

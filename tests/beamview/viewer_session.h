@@ -13,7 +13,7 @@
 #include "tests/graphics/x11_driver.h"
 #include "tests/support/child_process.h"
 
-namespace viewer_test {
+namespace beamview_test {
 
 using namespace std::chrono_literals;
 
@@ -29,7 +29,7 @@ inline constexpr SlotCentres kNarrowSlots = {{250, 760, 250, 760}, {1100, 1100, 
 
 class ViewerSession {
  public:
-  explicit ViewerSession(x11test::X11Driver& x) : x_(x) {}
+  explicit ViewerSession(graphics_test::X11Driver& x) : x_(x) {}
 
   // Starts beamview with `mode` in the current directory, finds the window
   // of that title and waits for the first prompt.  `scale` is the window
@@ -64,7 +64,7 @@ class ViewerSession {
   // Types and waits until the program has taken it: the cursor has moved.
   bool typed(const std::string& text);
 
-  x11test::X11Driver& x_;
+  graphics_test::X11Driver& x_;
   std::unique_ptr<suite_test::ChildProcess> process_;
   Window window_ = 0;
   int height_ = 0;
@@ -74,4 +74,4 @@ class ViewerSession {
   int cursor_y_ = 0;
 };
 
-}  // namespace viewer_test
+}  // namespace beamview_test

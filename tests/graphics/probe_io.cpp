@@ -3,7 +3,7 @@
 #include "common/record.h"
 #include "graphics/xwi.h"
 
-namespace x11test {
+namespace graphics_test {
 
 void say(const std::string& line) {
   rec::write(rec::kStdOutUnit, "(A)", line);
@@ -26,4 +26,4 @@ void serve_commands(const std::function<Done(const std::string&)>& execute) {
   rec::stop();
 }
 
-}  // namespace x11test
+}  // namespace graphics_test

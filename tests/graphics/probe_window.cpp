@@ -4,7 +4,7 @@
 
 #include "tests/graphics/screenshot.h"
 
-namespace x11test {
+namespace graphics_test {
 namespace {
 
 constexpr auto kTimeout = std::chrono::seconds(10);
@@ -37,4 +37,4 @@ void ProbeWindowTest::command(const std::string& line) {
   ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
 }
 
-}  // namespace x11test
+}  // namespace graphics_test

@@ -11,7 +11,7 @@
 #include "tests/graphics/x11_driver.h"
 #include "tests/support/child_process.h"
 
-namespace x11test {
+namespace graphics_test {
 
 class ProbeWindowTest : public ::testing::Test {
  protected:
@@ -31,4 +31,4 @@ class ProbeWindowTest : public ::testing::Test {
   Window window_ = 0;
 };
 
-}  // namespace x11test
+}  // namespace graphics_test

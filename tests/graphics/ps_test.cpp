@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kOpening = ps_page::page_opening("  85.0  40.0 translate");
+const std::vector<std::string> kOpening = graphics_test::page_opening("  85.0  40.0 translate");
 
 class PsWriter : public ::testing::Test {
  protected:
@@ -58,7 +58,7 @@ class PsWriter : public ::testing::Test {
   }
 
   static void expect_renders(const std::string& name) {
-    EXPECT_EQ(ps_page::render_problems(name), "");
+    EXPECT_EQ(graphics_test::render_problems(name), "");
   }
 
   fs::path dir_;

@@ -24,8 +24,8 @@
 
 namespace {
 
-using x11test::Done;
-using x11test::say;
+using graphics_test::Done;
+using graphics_test::say;
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -195,5 +195,5 @@ Done execute(const std::string& line) {
 
 int main(int argc, char** argv) {
   rec::start(argc, argv);
-  x11test::serve_commands(execute);
+  graphics_test::serve_commands(execute);
 }

@@ -8,7 +8,7 @@
 #include "plotfiles/element_trace_file.h"
 #include "tests/listers_terminal/lister_dir.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 namespace {
 
 using suite_test::table_element;
@@ -187,4 +187,4 @@ TEST(ElemlistTable, FileQuestionWithoutPlotLabelFileIsFatal) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_terminal_test

@@ -5,7 +5,7 @@
 #include "element_table_fixture.h"
 #include "tests/listers_terminal/lister_dir.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 namespace {
 
 using suite_test::table_element;
@@ -265,4 +265,4 @@ TEST(Sigmaview, ReportWithoutPlotLabelFileIsFatal) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_terminal_test

@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto [card_file, typed] = fuzz::split_at_zero({data, size});
   const fuzz::InWorkDir here;
   rec::rewind(rec::kStdOutUnit);
-  fuzz::put_file("FOR001.DAT", card_file);
+  fuzz::put_file(plotfiles::kInputCardFileName, card_file);
   inputtools::CardStore store;
   const bool loaded = inputtools::read_cards(store).empty();
-  rec::close(inputtools::kCardUnit);
+  rec::close(plotfiles::kInputCardUnit);
   if (!loaded) return 0;
   std::string answers(fuzz::as_text(typed));
   answers += kDialogueEnds;

@@ -36,8 +36,8 @@ auto index(int line_number) {
 
 std::string_view read_cards(CardStore& store) {
   store = CardStore{};
-  if (!rec::open(kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                 rec::Access::kSequential, rec::kErrAlt)
+  if (!rec::open(plotfiles::kInputCardUnit, plotfiles::kInputCardFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
            .ok()) {
     return kNotFound;
   }
@@ -48,7 +48,7 @@ std::string_view read_cards(CardStore& store) {
   for (;;) {
     // Only the reading of the basic sequence handles a read error itself.
     const rec::Alt alt = store.nseq() == 0 ? rec::kErrEndAlt : rec::kEndAlt;
-    const rec::IoStatus status = rec::read(kCardUnit, "(A80)", alt, card);
+    const rec::IoStatus status = rec::read(plotfiles::kInputCardUnit, "(A80)", alt, card);
     if (status.error()) return kNotFound;
     if (status.end_of_file()) {
       if (store.nseq() > 0) break;

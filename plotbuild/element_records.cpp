@@ -11,7 +11,6 @@ namespace {
 namespace tc = plotfiles::type_code;
 
 constexpr float kPi = 3.14159F;
-constexpr std::int32_t kMaxLabelsPerStep = 14;
 
 // The word's leading characters, converted when the table knows them.
 template <std::size_t N>
@@ -115,7 +114,7 @@ RecordOutcome fit_rule(const plotfiles::TraceElementRecord& r, BuildRun& run) {
   c.ZZ = r.SIG[0];
   if (r.SIG[1] == f.CHIST || f.ICH == kMaxFitSteps) return RecordOutcome::kDone;
   const std::int32_t N = plotfiles::word_as_integer(r.SIG[2]);
-  if (N > kMaxLabelsPerStep) return RecordOutcome::kLabelCountTooLarge;
+  if (N > plotfiles::kMaxFitRecordLabels) return RecordOutcome::kLabelCountTooLarge;
   if (N > 0 && f.JMAX + N > kMaxVariedLabels) return RecordOutcome::kTooManyLabels;
   const std::int32_t step = f.ICH;
   ++f.ICH;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "beamview/print_copy.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "tests/support/child_process.h"
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
   demo.end_beamview();
   std::cout << "== The window as beamview showed it: " << (dir / "beamview.png").string() << "\n";
   if (!printed) fail("the colour copy was not printed");
-  std::cout << "== Its colour copy: " << (dir / "KELVA.PS").string() << ", rendered by ./print to "
-            << (dir / "KELVA.pdf").string() << "\n";
+  std::cout << "== Its colour copy: " << (dir / beamview::kPageFileName).string()
+            << ", rendered by ./print to " << (dir / "KELVA.pdf").string() << "\n";
   return 0;
 }

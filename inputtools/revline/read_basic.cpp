@@ -13,8 +13,8 @@ void give_up(std::string_view layout) {
 
 CardLines read_basic_sequence() {
   constexpr std::string_view kNotFound = "(' Beamline Input_file (FOR001.DAT) not found.')";
-  if (!rec::open(inputtools::kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                 rec::Access::kSequential, rec::kErrAlt)
+  if (!rec::open(plotfiles::kInputCardUnit, plotfiles::kInputCardFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
            .ok()) {
     give_up(kNotFound);
   }
@@ -22,7 +22,8 @@ CardLines read_basic_sequence() {
   bool slits = false;
   for (;;) {
     Card input;
-    const rec::IoStatus status = rec::read(inputtools::kCardUnit, "(A80)", rec::kErrEndAlt, input);
+    const rec::IoStatus status =
+        rec::read(plotfiles::kInputCardUnit, "(A80)", rec::kErrEndAlt, input);
     if (status.error()) give_up(kNotFound);
     if (status.end_of_file()) give_up("(' No SENTINEL card found.')");
     const auto j = input.view().find_first_not_of(' ');

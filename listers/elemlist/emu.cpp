@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/record.h"
+#include "listers/elemlist/element_report.h"
 #include "listers/elemlist/type1.h"
 #include "plotfiles/element_table.h"
 #include "plotfiles/plot_label_file.h"
@@ -10,7 +11,6 @@
 namespace elemlist {
 namespace {
 
-constexpr int kReportUnit = 7;
 constexpr int kScreenLines = 22;
 
 struct ElementTable {
@@ -76,7 +76,7 @@ void emu() {
   if (!ask("(' ===> Output to file ELEMENT.DAT [Y/N] ? ',$)", answ)) return;
   if (answ[0] != 'Y' && answ[0] != 'y') return;
 
-  rec::open(kReportUnit, "ELEMENT.DAT", rec::OpenStatus::kUnknown);
+  rec::open(kReportUnit, kReportFileName, rec::OpenStatus::kUnknown);
   constexpr int label_unit = plotfiles::kPlotLabelUnit;
   rec::open(label_unit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld);
   rec::Text<80> ueber;  // the report title: line 2 of the plot label file
@@ -92,7 +92,7 @@ void emu() {
   rec::close(kReportUnit);
 
   if (!ask("(' ===> Output to printer [Y/N] ? ',$)", answ)) return;
-  if (answ == "Y" || answ == "y") rec::shell("./print text ELEMENT.DAT");
+  if (answ == "Y" || answ == "y") rec::shell(kPrintReport);
 }
 
 }  // namespace elemlist

@@ -2,13 +2,12 @@
 
 #include "common/record.h"
 #include "listers/elemlist/element_listing.h"
+#include "listers/elemlist/element_report.h"
 #include "listers/elemlist/type2.h"
 
 namespace elemlist {
 namespace {
 
-constexpr int kListingUnit = 2;
-constexpr int kReportUnit = 7;
 constexpr int kScreenLines = 23;
 
 [[noreturn]] void run_first_stop(const ListingProgram& program) {
@@ -65,7 +64,7 @@ void file_pass(const ListingProgram& program) {
 }  // namespace
 
 void listing_path(const ListingProgram& program) {
-  if (!rec::open(kListingUnit, "FOR002.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
+  if (!rec::open(kListingUnit, kListingFileName, rec::OpenStatus::kOld, rec::Form::kFormatted,
                  rec::Access::kSequential, rec::kErrAlt)
            .ok()) {
     run_first_stop(program);
@@ -78,14 +77,14 @@ void listing_path(const ListingProgram& program) {
   rec::write(rec::kStdOutUnit, "(' ===> Output to file ELEMENT.DAT [Y/N] ? ',$)");
   if (!yes(answer())) rec::stop();
 
-  rec::open(kReportUnit, "ELEMENT.DAT", rec::OpenStatus::kUnknown);
+  rec::open(kReportUnit, kReportFileName, rec::OpenStatus::kUnknown);
   rec::rewind(kListingUnit);
   rec::write(kReportUnit, "(1X,A,/,/)", report_title(title));
   file_pass(program);
   rec::close(kReportUnit);
 
   rec::write(rec::kStdOutUnit, "(' ===> Output to printer [Y/N] ? ',$)");
-  if (yes(answer())) rec::shell("./print text ELEMENT.DAT");
+  if (yes(answer())) rec::shell(kPrintReport);
   rec::stop();
 }
 

@@ -1,6 +1,7 @@
 #include "listers/sigmaview/dialogue.h"
 
 #include <span>
+#include <string_view>
 
 #include "common/record.h"
 #include "listers/sigmaview/element_block.h"
@@ -11,7 +12,11 @@
 namespace sigmaview {
 namespace {
 
+// SIGMA.DAT receives every element shown once the user asked for it, and
+// goes to the printer at the end.
 constexpr int kReportUnit = 7;
+constexpr std::string_view kReportFileName = "SIGMA.DAT";
+constexpr std::string_view kPrintReport = "./print text SIGMA.DAT";
 
 struct Viewer {
   SigmaTable table;
@@ -65,7 +70,7 @@ void report_on(Viewer& v) {
   rec::read(unit, "(A79)", title);
   rec::close(unit);
   v.report = true;
-  rec::open(kReportUnit, "SIGMA.DAT", rec::OpenStatus::kUnknown);
+  rec::open(kReportUnit, kReportFileName, rec::OpenStatus::kUnknown);
   rec::write(kReportUnit, "(/,1X,A79,/,/,/)", title);
   rec::message("SIGMA.DAT data_file for laser printer generated.");
 }
@@ -73,7 +78,7 @@ void report_on(Viewer& v) {
 [[noreturn]] void finish(const Viewer& v) {
   if (v.report) {
     rec::close(kReportUnit);
-    rec::shell("./print text SIGMA.DAT");
+    rec::shell(kPrintReport);
   }
   rec::stop();
 }

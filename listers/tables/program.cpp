@@ -25,7 +25,7 @@ void read_plot_title(Session& session) {
 }
 
 void open_print_file(Session& session) {
-  rec::open(kReportUnit, "OUTPUT.DAT", rec::OpenStatus::kUnknown);
+  rec::open(kReportUnit, kPrintFileName, rec::OpenStatus::kUnknown);
   rec::rewind(kReportUnit);
   write_title_block(session);
   session.output = kReportUnit;
@@ -33,7 +33,7 @@ void open_print_file(Session& session) {
 
 void print_output_file() {
   rec::close(kReportUnit);
-  rec::shell("./print text OUTPUT.DAT");
+  rec::shell(kPrintCommand);
 }
 
 void exit_sequence(Session& session) {

@@ -11,7 +11,7 @@ void write_title_row(std::string_view title) {
 }
 
 void write_keyword_prompt() {
-  rec::write(6,
+  rec::write(rec::kStdOutUnit,
              "(' ',A1,'[2;0H',A1,'[7m','enter keyword: BE(AM), B(ENDS), Q(UADS), F(ITS), "
              "S(HIFTS),',' C(OOR) ',/,' QD(AC), B(EAM)L(INE), D(ISPLAY), P(RINT), SC(REEN), "
              "FI(LE):',A1,'[0m')",

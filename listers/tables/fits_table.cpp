@@ -13,7 +13,8 @@ using plotfiles::ElementTableFile;
 const TableInfo kFitsTable{"(' ',A1,'[0J',24X,'FIT CONDITIONS',/)", "(/,25X,'FIT CONDITIONS',/)",
                            "FITS.DAT"};
 
-constexpr int kFitStepCapacity = 50;
+// The lister keeps at most this many varied-parameter labels, fewer than
+// the element table may hold.
 constexpr int kVariedLabelCapacity = 1000;
 
 // JMAX, ICH, LABVS, IREM and FAIL from records 5 and 6 of FOR015.DAT; false
@@ -86,7 +87,7 @@ Next list_fits(Session& session) {
       if (!frame.paging_check()) break;
       continue;
     }
-    if (++j > kFitStepCapacity) continue;
+    if (++j > plotfiles::kMaxFitSteps) continue;
     if (!steps_read) {
       if (!read_fit_steps(steps)) {
         rec::message("FOR015.DAT holds a fit step or label count that cannot be listed.");

@@ -12,8 +12,6 @@ namespace listers_terminal_test {
 namespace {
 
 using suite_test::table_element;
-using suite_test::write_element_table;
-using suite_test::write_plot_labels;
 
 const std::string kContinue = "<CR> for continue ";
 const std::string kFileQuestion = " ===> Output to file ELEMENT.DAT [Y/N] ? ";

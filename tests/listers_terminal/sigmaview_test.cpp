@@ -9,8 +9,6 @@ namespace listers_terminal_test {
 namespace {
 
 using suite_test::table_element;
-using suite_test::write_element_table;
-using suite_test::write_plot_labels;
 
 const std::string kPrompt = "\n Input or HELP<CR> ";
 const std::string kHead = "     horz:                                    vert:\n";

@@ -42,7 +42,7 @@ Command command_of(const Answer& answer) {
 
 std::optional<Pointer> read_pointer(std::string_view answer) {
   Pointer p;
-  if (rec::read(answer.substr(6, 14), "(2F7.1)", rec::kErrEndAlt, p.x, p.y) != 0) return {};
+  if (!rec::read(answer.substr(6, 14), "(2F7.1)", rec::kErrEndAlt, p.x, p.y).ok()) return {};
   return p;
 }
 

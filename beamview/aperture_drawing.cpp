@@ -30,9 +30,9 @@ int ink_of(const Figure& f, const Aperture& a) {
 bool read_apertures(DrawingState& state, std::vector<Aperture>& list) {
   for (;;) {
     pf::ApertureBoxRecord box;
-    const int status = pf::read_aperture_box(pf::kApertureUnit, rec::kErrEndAlt, box);
+    const rec::IoStatus status = pf::read_aperture_box(pf::kApertureUnit, rec::kErrEndAlt, box);
     if (status == rec::kEndOfFile) return true;
-    if (status != 0) return false;
+    if (!status.ok()) return false;
     if (pf::is_slit_section_marker(box)) {
       state.slitcont = true;
       return true;
@@ -107,7 +107,7 @@ void lower_pass(Figure& f, const std::vector<Aperture>& list, bool box) {
 std::vector<pf::SlitJawRecord> read_slits() {
   std::vector<pf::SlitJawRecord> slits;
   pf::SlitJawRecord jaw;
-  while (pf::read_slit_jaw(pf::kApertureUnit, rec::kErrEndAlt, jaw) == 0) {
+  while (pf::read_slit_jaw(pf::kApertureUnit, rec::kErrEndAlt, jaw).ok()) {
     if (slits.size() < kSlitCapacity) slits.push_back(jaw);
   }
   return slits;
@@ -141,7 +141,7 @@ void draw_slits(Figure& f, const std::vector<pf::SlitJawRecord>& slits) {
 void draw_apertures_and_slits(Figure& f) {
   open_plot_file(pf::kApertureUnit, pf::kApertureFileName, rec::Form::kUnformatted);
   std::int32_t icomp = 0;
-  if (pf::read_aperture_mode(pf::kApertureUnit, rec::kErrAlt, icomp) != 0) return;
+  if (!pf::read_aperture_mode(pf::kApertureUnit, rec::kErrAlt, icomp).ok()) return;
   std::vector<Aperture> list;
   if (!read_apertures(f.state, list)) return;
   f.pen.line_width(f.style.width.aperture);

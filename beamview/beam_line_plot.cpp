@@ -20,8 +20,8 @@ struct PlotTexts {
 // zmin and zmax come from the header's columns 7-12 and 22-27.
 bool read_plot_texts(PlotTexts& texts, PlotOutcome& outcome, Selection& selection) {
   open_plot_file(pf::kPlotLabelUnit, pf::kPlotLabelFileName, rec::Form::kFormatted);
-  if (pf::read_plot_text_line(pf::kPlotLabelUnit, rec::kErrAlt, texts.header) != 0) return false;
-  rec::read(texts.header.view(), "(6X,F6.2,9X,F6.2)", rec::kNoAlt, outcome.zmin, outcome.zmax);
+  if (!pf::read_plot_text_line(pf::kPlotLabelUnit, rec::kErrAlt, texts.header).ok()) return false;
+  rec::read(texts.header.view(), "(6X,F6.2,9X,F6.2)", outcome.zmin, outcome.zmax);
   pf::read_plot_text_line(pf::kPlotLabelUnit, rec::kNoAlt, texts.title);
   pf::read_plot_integer_line(pf::kPlotLabelUnit, rec::kNoAlt, outcome.iyueb);
   pf::read_plot_integer_line(pf::kPlotLabelUnit, rec::kNoAlt, selection.ispez2);
@@ -33,7 +33,7 @@ bool read_plot_texts(PlotTexts& texts, PlotOutcome& outcome, Selection& selectio
 bool read_selection(Selection& selection) {
   open_plot_file(pf::kDriftLabelUnit, pf::kDriftLabelFileName, rec::Form::kUnformatted);
   pf::DriftLabelFlagRecord flags;
-  if (pf::read_drift_label_flags(pf::kDriftLabelUnit, rec::kErrAlt, flags) != 0) return false;
+  if (!pf::read_drift_label_flags(pf::kDriftLabelUnit, rec::kErrAlt, flags).ok()) return false;
   selection.ispez = flags.ISPEZ;
   selection.ilabs = flags.ILABS;
   return true;

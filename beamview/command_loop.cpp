@@ -40,7 +40,7 @@ Answer prompt(const WindowScale& scale) {
 }
 
 [[noreturn]] void end_program() {
-  xwi::vt220_pop();
+  graphics::xwi::vt220_pop();
   rec::stop();
 }
 

@@ -23,7 +23,7 @@ std::optional<std::int32_t> dac_answer(const DacAnswer& answer) {
     }
   }
   std::int32_t value = 0;
-  if (rec::read(answer.view().substr(0, width), kLayouts[width], rec::kErrEndAlt, value) != 0) {
+  if (!rec::read(answer.view().substr(0, width), kLayouts[width], rec::kErrEndAlt, value).ok()) {
     return std::nullopt;
   }
   return value;

@@ -22,7 +22,7 @@ constexpr int kNewReferenceEntry = 8;
 // Ends the program when FOR015.DAT holds no element table that fits (an
 // absent or cut file takes the fatal path in the reading).
 [[noreturn]] void no_element_table(TableOutcome outcome) {
-  xwi::vt220_pop();
+  graphics::xwi::vt220_pop();
   report_unusable_table(outcome);
   rec::exit_program(1);
 }
@@ -37,11 +37,11 @@ void read_elements(plotfiles::ElementTable& table) {
 }
 
 // QUADS.CAL is read at the first call of the process only.
-const cal::CalibrationTable& calibrations() {
-  static cal::CalibrationTable table;
+const calibration::CalibrationTable& calibrations() {
+  static calibration::CalibrationTable table;
   static bool read = false;
   if (!read) {
-    cal::read_quad_calibration_file(table, rec::kNoAlt);
+    calibration::read_quad_calibration_file(table, rec::kNoAlt);
     read = true;
   }
   return table;
@@ -70,7 +70,7 @@ std::int32_t getpar(float x, float y, float z, std::int32_t open, float WX, floa
   std::array<std::string_view, menu.size()> labels;
   for (std::size_t i = 0; i < menu.size(); ++i) labels[i] = menu[i].view();
   constexpr int kLineLength = static_cast<int>(InspectorMenu::value_type::size());
-  const int pick = xwi::menu(x, y, kLineLength, static_cast<int>(labels.size()), labels);
+  const int pick = graphics::xwi::menu(x, y, kLineLength, static_cast<int>(labels.size()), labels);
   if (pick == kNewRunEntry) return kInspectorNewRun;
   if (pick == kNewReferenceEntry) return kInspectorNewReference;
   if (pick == kDacEntry && offers_dac_entry(menu)) enter_dac(menu, element, WX, WY);

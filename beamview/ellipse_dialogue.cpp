@@ -50,16 +50,16 @@ class Dialogue {
 
 void Dialogue::run() {
   if (!read_table()) {
-    xwi::vt220_pop();
+    graphics::xwi::vt220_pop();
     return;
   }
-  xwi::set_col(1);
+  graphics::xwi::set_col(1);
   for (;;) {
     ViewerAnswer input;
-    xwi::getinp(20.0f * SCALX0_, 765.0f * SCALY0_, "Input or HELP<CR> ", input.span());
+    graphics::xwi::getinp(20.0f * SCALX0_, 765.0f * SCALY0_, "Input or HELP<CR> ", input.span());
     store_window_size(viewer_.stored_width_factor);
     if (input.view().starts_with("MOUSE1") && !pick_from_menu(input)) {
-      xwi::vt220_pop();
+      graphics::xwi::vt220_pop();
       return;
     }
     const ViewerRequest request = classify_answer(input);
@@ -75,7 +75,7 @@ void Dialogue::run() {
         frames_per_page(request.frames);
         break;
       case AnswerKind::kQuit:
-        xwi::vt220_pop();
+        graphics::xwi::vt220_pop();
         return;
       case AnswerKind::kSelect:
         select(input);
@@ -100,7 +100,7 @@ bool Dialogue::read_table() {
 bool Dialogue::pick_from_menu(ViewerAnswer& input) const {
   const std::optional<Pointer> p = read_pointer(input.view());
   if (!p) return true;
-  return apply_menu_pick(xwi::menu(p->x, p->y, 21, 11, kViewerMenu), input);
+  return apply_menu_pick(graphics::xwi::menu(p->x, p->y, 21, 11, kViewerMenu), input);
 }
 
 void Dialogue::print(const ViewerRequest& request, const ViewerAnswer& input) const {
@@ -125,13 +125,13 @@ void Dialogue::help() const {
 
 // The labels on the terminal; the window stays empty until the next page.
 void Dialogue::illegal_input() const {
-  xwi::vt220_pop();
+  graphics::xwi::vt220_pop();
   plotfiles::write_illegal_input(table_.elements);
   rec::write(rec::kStdOutUnit, "(' <CR> for continue ',$)");
   rec::Text<1> line;
-  rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line);  // the end of input continues too
-  xwi::vt220_push();
-  xwi::erase();
+  (void)rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line);  // the end of input continues too
+  graphics::xwi::vt220_push();
+  graphics::xwi::erase();
 }
 
 void Dialogue::frames_per_page(int frames) {

@@ -14,7 +14,7 @@ EllipseStyle ellipse_window_style(float SCALX, float SCALY, std::int32_t SIZE) {
       .axis_ink = 2,   // red
       .text_ink = 1,   // white
       .text_margin = 30.0f,
-      .erase = xwi::erase,
+      .erase = graphics::xwi::erase,
       .end_with_move = true,
       .longitudinal_unit_shown = false,
   };

@@ -11,12 +11,13 @@ namespace {
 // The records after R2 that the viewer reads; those before the ones it uses
 // are read only to reach them.
 TableOutcome read_later_records(int unit, TableReach reach, plotfiles::ElementTableFile& table) {
-  int status = plotfiles::read_fit_and_shift_records(unit, rec::kNoAlt, table);
-  if (status == 0) status = plotfiles::read_longitudinal_records(unit, rec::kNoAlt, table);
-  if (status == 0 && reach == TableReach::kCrossPlane) {
+  plotfiles::TableRecordsStatus status =
+      plotfiles::read_fit_and_shift_records(unit, rec::kNoAlt, table);
+  if (status.ok()) status = plotfiles::read_longitudinal_records(unit, rec::kNoAlt, table);
+  if (status.ok() && reach == TableReach::kCrossPlane) {
     status = plotfiles::read_cross_plane_records(unit, rec::kNoAlt, table);
   }
-  return status == 0 ? TableOutcome::kRead : TableOutcome::kCountOverCapacity;
+  return status.ok() ? TableOutcome::kRead : TableOutcome::kCountOverCapacity;
 }
 
 }  // namespace

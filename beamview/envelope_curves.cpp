@@ -64,8 +64,9 @@ void dashed_pass(graphics::Pen& pen, const EnvelopeCurves& curves, Curve curve, 
 bool read_envelope_curves(std::string_view name, const Style& style, EnvelopeCurves& curves) {
   constexpr int kUnit = pf::kEnvelopeCurveUnit;
   rec::close(kUnit);
-  if (rec::open(kUnit, name, rec::OpenStatus::kOld, rec::Form::kUnformatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kUnit, name, rec::OpenStatus::kOld, rec::Form::kUnformatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return false;
   }
   pf::read_envelope_flags(kUnit, rec::kNoAlt, curves.flags);

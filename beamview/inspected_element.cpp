@@ -5,7 +5,7 @@
 namespace beamview {
 
 InspectedElement inspect_element(const plotfiles::ElementTable& table,
-                                 const cal::CalibrationTable& calibrations, float z) {
+                                 const calibration::CalibrationTable& calibrations, float z) {
   InspectedElement shown;
   for (const plotfiles::ElementColumns& e : table.elements) {
     if (!(e.Z > z)) continue;
@@ -14,13 +14,13 @@ InspectedElement inspect_element(const plotfiles::ElementTable& table,
     shown.LENG = e.LENG;
     shown.B = e.B;
     shown.AP = e.AP;
-    shown.dac = cal::nint(1000.0f * e.B);
-    const cal::CalibrationEntry* entry =
-        cal::calibration_lookup(calibrations, e.LABEL, e.LENG, e.AP);
+    shown.dac = calibration::nint(1000.0f * e.B);
+    const calibration::CalibrationEntry* entry =
+        calibration::calibration_lookup(calibrations, e.LABEL, e.LENG, e.AP);
     if (entry != nullptr) {
       shown.calibration = entry->coefficients;
       float amps = 0.0f;
-      cal::getdac(e.B, shown.dac, amps, shown.calibration);
+      calibration::getdac(e.B, shown.dac, amps, shown.calibration);
     }
     return shown;
   }
@@ -51,7 +51,7 @@ rec::Text<37> dac_prompt(const InspectorMenu& menu) {
 }
 
 std::optional<plotfiles::QuadCard> quad_card(const InspectedElement& element, std::int32_t dac) {
-  const float bnew = cal::getfield(dac, element.calibration);
+  const float bnew = calibration::getfield(dac, element.calibration);
   if (!std::isfinite(bnew)) return std::nullopt;
   return plotfiles::QuadCard{element.LENG, bnew, element.AP, element.LABEL};
 }

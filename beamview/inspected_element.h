@@ -23,13 +23,13 @@ struct InspectedElement {
   std::int32_t dac = 0;
   // The element's calibration entry, or the default calibration; a typed
   // DAC value becomes a field with it.
-  cal::Calibration calibration;
+  calibration::Calibration calibration;
 };
 
 // The first element in table order whose end Z lies beyond z (m), with the
 // DAC value of its field.
 InspectedElement inspect_element(const plotfiles::ElementTable& table,
-                                 const cal::CalibrationTable& calibrations, float z);
+                                 const calibration::CalibrationTable& calibrations, float z);
 
 using InspectorMenu = std::array<rec::Text<30>, 8>;
 

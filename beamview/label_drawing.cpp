@@ -36,7 +36,7 @@ std::vector<Label> read_magnet_labels(Figure& f) {
   LabelRule rule(f.style, kLabelOffset, f.state.imal);
   std::vector<Label> list;
   pf::ShownLabelLine line;
-  while (pf::read_shown_magnet_label(pf::kPlotLabelUnit, rec::kEndAlt, line) == 0) {
+  while (pf::read_shown_magnet_label(pf::kPlotLabelUnit, rec::kEndAlt, line).ok()) {
     if (line.p > pf::kSlitLabelThreshold) {
       f.state.slitlab = true;
       break;
@@ -50,7 +50,7 @@ std::vector<Label> read_slit_labels(Figure& f) {
   LabelRule rule(f.style, kLabelOffset, f.state.imal);
   std::vector<Label> list;
   pf::ShownLabelLine line;
-  while (pf::read_shown_slit_label(pf::kPlotLabelUnit, rec::kEndAlt, line) == 0) {
+  while (pf::read_shown_slit_label(pf::kPlotLabelUnit, rec::kEndAlt, line).ok()) {
     keep(rule, list, line);
   }
   return list;

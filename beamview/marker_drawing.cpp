@@ -39,7 +39,7 @@ std::vector<Marker> read_markers(Figure& f, Wanted wanted) {
   LabelRule rule(f.style, kMarkerLabelOffset, f.state.imal);
   std::vector<Marker> list;
   pf::DriftLabelRecord r;
-  while (pf::read_drift_label(pf::kDriftLabelUnit, rec::kEndAlt, r) == 0) {
+  while (pf::read_drift_label(pf::kDriftLabelUnit, rec::kEndAlt, r).ok()) {
     if (!wanted(r) || list.size() >= kDriftCapacity) continue;
     const LabelRule::Placement place =
         rule.place(r.ZP, list.empty() ? nullptr : &list.back().label_x);
@@ -130,12 +130,12 @@ void draw_measurement_markers(Figure& f) {
   open_plot_file(pf::kMeasurementMarkerUnit, pf::kMeasurementMarkerFileName,
                  rec::Form::kUnformatted);
   pf::MeasurementFlagRecord flags;
-  if (pf::read_measurement_flags(pf::kMeasurementMarkerUnit, rec::kErrAlt, flags) != 0) return;
+  if (!pf::read_measurement_flags(pf::kMeasurementMarkerUnit, rec::kErrAlt, flags).ok()) return;
   const std::array<std::int32_t, 3> flag = {flags.MEASX, flags.MEASY, flags.MEASD};
   if (std::int64_t{flag[0]} + flag[1] + flag[2] == 0) return;
   std::vector<pf::MeasurementMarkerRecord> markers;
   pf::MeasurementMarkerRecord m;
-  while (pf::read_measurement_marker(pf::kMeasurementMarkerUnit, rec::kEndAlt, m) == 0) {
+  while (pf::read_measurement_marker(pf::kMeasurementMarkerUnit, rec::kEndAlt, m).ok()) {
     if (markers.size() < kMeasurementCapacity) markers.push_back(m);
   }
   if (markers.empty()) return;

@@ -32,11 +32,11 @@ void new_run(Command kind, const WindowScale& scale) {
     if (run.kind != kind) continue;
     if (run.reads_quad_cards) rec::close(plotfiles::kQuadCardUnit);
     repaint_last_curves(scale);
-    xwi::vt220_pop();
+    graphics::xwi::vt220_pop();
     saverun();
     (void)rec::shell(run.change_command);
     (void)rec::shell(kRunCommand);
-    xwi::vt220_push();
+    graphics::xwi::vt220_push();
     draw_new_run(scale);
     return;
   }

@@ -30,7 +30,7 @@ ZRange last_range;
 
 // The page of displaps: 0.64 and 0.63 page units per plot unit, placed at
 // (85, 40), Courier at 10 points.
-ps::Coltag page_setup(std::int32_t icolor) {
+graphics::ps::Coltag page_setup(std::int32_t icolor) {
   return {icolor, 0.64f, 0.63f, 85.0f, 40.0f, 10.0f};
 }
 
@@ -38,8 +38,8 @@ ps::Coltag page_setup(std::int32_t icolor) {
 // rather than in one write for every line.
 class WindowDrawing {
  public:
-  WindowDrawing() { xwi::defer_flushes(true); }
-  ~WindowDrawing() { xwi::defer_flushes(false); }
+  WindowDrawing() { graphics::xwi::defer_flushes(true); }
+  ~WindowDrawing() { graphics::xwi::defer_flushes(false); }
   WindowDrawing(const WindowDrawing&) = delete;
   WindowDrawing& operator=(const WindowDrawing&) = delete;
 };
@@ -54,7 +54,7 @@ void finish(graphics::Pen& pen, const Style& style) {
 
 bool draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) {
   const WindowDrawing drawing;
-  xwi::erase();
+  graphics::xwi::erase();
   graphics::WindowPen pen;
   const Style style = window_style(scale.WX, scale.WY);
   const PlotOutcome plot = draw_beam_line_plot(pen, style, window_state);

@@ -6,10 +6,10 @@
 namespace beamview {
 
 void print_copy(std::string_view print_command, const std::function<void()>& write_page) {
-  xwi::vt220_pop();
+  graphics::xwi::vt220_pop();
   write_page();
   (void)rec::shell(print_command);
-  xwi::vt220_push();
+  graphics::xwi::vt220_push();
 }
 
 }  // namespace beamview

@@ -46,7 +46,8 @@ Command print_menu(const Answer& answer) {
   static constexpr auto kLabels = labels();
   const Pointer p = pointer_of(answer);
   for (;;) {
-    const int pick = xwi::menu(p.x, p.y, kEntryLength, static_cast<int>(kLabels.size()), kLabels);
+    const int pick =
+        graphics::xwi::menu(p.x, p.y, kEntryLength, static_cast<int>(kLabels.size()), kLabels);
     if (pick >= 1 && pick <= static_cast<int>(kEntries.size())) {
       return kEntries[static_cast<std::size_t>(pick - 1)].command;
     }

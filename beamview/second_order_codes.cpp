@@ -11,9 +11,9 @@ constexpr int kItemLength = 4;
 // The digits i, j, k of one item, each by its own one-digit field (a blank
 // reads as 0); false when one is not a digit.
 bool read_digits(std::string_view item, int& i, int& j, int& k) {
-  return rec::read(item, "(1X,I1,2X)", rec::kErrAlt, i) == 0 &&
-         rec::read(item, "(2X,I1,1X)", rec::kErrAlt, j) == 0 &&
-         rec::read(item, "(3X,I1)", rec::kErrAlt, k) == 0;
+  return rec::read(item, "(1X,I1,2X)", rec::kErrAlt, i).ok() &&
+         rec::read(item, "(2X,I1,1X)", rec::kErrAlt, j).ok() &&
+         rec::read(item, "(3X,I1)", rec::kErrAlt, k).ok();
 }
 
 bool names_a_component(int i, int j, int k) {

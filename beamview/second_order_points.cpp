@@ -21,8 +21,9 @@ float SecondOrderPoints::largest_magnitude() const {
 bool read_second_order_points(std::string_view name, const AcceptedCodes& codes,
                               const ZPlacement& place, SecondOrderPoints& points) {
   constexpr int unit = plotfiles::kSecondOrderUnit;
-  if (rec::open(unit, name, rec::OpenStatus::kOld, rec::Form::kUnformatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(unit, name, rec::OpenStatus::kOld, rec::Form::kUnformatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return false;
   }
   // Opening the file that the unit still holds from an earlier drawing
@@ -33,7 +34,7 @@ bool read_second_order_points(std::string_view name, const AcceptedCodes& codes,
   points = {};
   plotfiles::MatrixRecord element;
   while (points.count < kMaxSecondOrderPoints &&
-         plotfiles::read_matrix_record(unit, rec::kEndAlt, element) == 0) {
+         plotfiles::read_matrix_record(unit, rec::kEndAlt, element).ok()) {
     if (element.ITYPE == plotfiles::type_code::kZRo) continue;
     const auto p = static_cast<std::size_t>(points.count++);
     points.x[p] = plotfiles::plot_z(element.Z - place.zmin, place.zmin, place.zmax) * place.sx;

@@ -45,14 +45,15 @@ Line beam_value(std::string_view label, float value) {
 // its record read (an absent file is created empty).
 bool read_beam_block(BeamBlock& block) {
   constexpr int kUnit = pf::kStartBeamUnit;
-  if (rec::open(kUnit, pf::kStartBeamFileName, rec::OpenStatus::kUnknown, rec::Form::kUnformatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kUnit, pf::kStartBeamFileName, rec::OpenStatus::kUnknown, rec::Form::kUnformatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return false;
   }
   pf::StartBeamRecord r;
-  const int status = pf::read_start_beam_record(kUnit, rec::kErrEndAlt, r);
+  const rec::IoStatus status = pf::read_start_beam_record(kUnit, rec::kErrEndAlt, r);
   rec::close(kUnit);
-  if (status != 0) return false;
+  if (!status.ok()) return false;
   const float epsx = r.XMAX * r.PXMAX * std::sqrt(std::fabs(1.0f - r.R12X * r.R12X));
   const float epsy = r.YMAX * r.PYMAX * std::sqrt(std::fabs(1.0f - r.R34 * r.R34));
   block = {Line("INITIAL BEAM"),
@@ -76,13 +77,14 @@ bool read_beam_block(BeamBlock& block) {
 // or one of its records cannot be read.
 bool read_quads(std::vector<pf::MagnetTableRecord>& quads) {
   constexpr int kUnit = pf::kMagnetTableUnit;
-  if (rec::open(kUnit, pf::kMagnetTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kUnit, pf::kMagnetTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return false;
   }
   pf::MagnetTableRecord r;
-  int status = 0;
-  while ((status = pf::read_magnet_table_record(kUnit, rec::kErrEndAlt, r)) == 0) {
+  rec::IoStatus status;
+  while ((status = pf::read_magnet_table_record(kUnit, rec::kErrEndAlt, r)).ok()) {
     if (r.TITEL == pf::kQuad || r.TITEL == pf::kEquad) quads.push_back(r);
   }
   rec::close(kUnit);
@@ -103,8 +105,8 @@ void add_row(std::vector<Line>& rows, const Line& row) {
 // that made the row before (aperture, length, DAC value, label) adds none,
 // nor does one whose calibration converts nothing (a1 or jmax 0).
 bool dac_rows(std::vector<Line>& rows) {
-  cal::CalibrationTable table;
-  if (cal::read_quad_calibration_file(table, rec::kErrAlt) != 0) return false;
+  calibration::CalibrationTable table;
+  if (!calibration::read_quad_calibration_file(table, rec::kErrAlt).ok()) return false;
   std::vector<pf::MagnetTableRecord> quads;
   if (!read_quads(quads)) return false;
   struct Made {
@@ -114,12 +116,14 @@ bool dac_rows(std::vector<Line>& rows) {
   };
   std::optional<Made> previous;
   for (const pf::MagnetTableRecord& q : quads) {
-    const cal::CalibrationEntry* entry = cal::calibration_lookup(table, q.LABEL, q.LENG, q.AP);
-    const cal::Calibration c = entry != nullptr ? entry->coefficients : cal::Calibration{};
+    const calibration::CalibrationEntry* entry =
+        calibration::calibration_lookup(table, q.LABEL, q.LENG, q.AP);
+    const calibration::Calibration c =
+        entry != nullptr ? entry->coefficients : calibration::Calibration{};
     if (c.a1 == 0.0f || c.jmax == 0.0f) continue;
     std::int32_t idac = 0;
     float amps = 0.0f;
-    cal::getdac(q.B, idac, amps, c);
+    calibration::getdac(q.B, idac, amps, c);
     const Made made{q.AP, q.LENG, idac, q.LABEL};
     if (previous && previous->AP == made.AP && previous->LENG == made.LENG &&
         previous->idac == made.idac && previous->LABEL == made.LABEL) {
@@ -136,7 +140,7 @@ bool gauss_rows(std::vector<Line>& rows) {
   std::vector<pf::MagnetTableRecord> quads;
   if (!read_quads(quads)) return false;
   for (const pf::MagnetTableRecord& q : quads)
-    add_row(rows, quad_row(q.LABEL, cal::nint(1000.0f * q.B)));
+    add_row(rows, quad_row(q.LABEL, calibration::nint(1000.0f * q.B)));
   return true;
 }
 

@@ -28,9 +28,10 @@ constexpr EllipseMode kEllipseModes[] = {
 };
 
 [[noreturn]] void run_ellipse_mode(const EllipseMode& mode, const WindowScale& scale) {
-  xwi::mysleep(500);
-  xwi::inixwi(mode.title, scale.XOFF, scale.YOFF, mode.width * scale.WX, 760.0f * scale.WY2);
-  xwi::erase();
+  graphics::xwi::mysleep(500);
+  graphics::xwi::inixwi(mode.title, scale.XOFF, scale.YOFF, mode.width * scale.WX,
+                        760.0f * scale.WY2);
+  graphics::xwi::erase();
   mode.viewer(scale.WX, scale.WY2);
   rec::stop();
 }
@@ -48,7 +49,7 @@ void start_mode() {
     saverun();
     rec::stop();
   }
-  xwi::inixwi("KELVARION", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
+  graphics::xwi::inixwi("KELVARION", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
   main_display(scale);
 }
 

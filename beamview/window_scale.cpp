@@ -20,7 +20,7 @@ WindowScale read_window_scale() {
 void store_window_size(int width_factor) {
   int width = 0;
   int height = 0;
-  xwi::getwindim(width, height);
+  graphics::xwi::getwindim(width, height);
   if (width > 0 && height > 0) plotfiles::rewrite_window_size(width_factor * width, height);
 }
 

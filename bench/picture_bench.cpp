@@ -38,7 +38,7 @@ double median(std::vector<double> v) {
 }
 
 Display* display() {
-  return xwi::detail::g.dpy;
+  return graphics::xwi::detail::g.dpy;
 }
 
 }  // namespace
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   rec::start(argc, argv);
   const int redraws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
   const beamview::WindowScale scale = beamview::read_window_scale();
-  xwi::inixwi("picture bench", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
+  graphics::xwi::inixwi("picture bench", scale.XOFF, scale.YOFF, 1000.0f * scale.WX,
+                        800.0f * scale.WY);
   const double to_mapped = ms_since(start);  // inixwi returns once the window is mapped
 
   const Clock::time_point mapped = Clock::now();
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     XSync(display(), False);
     redraw.push_back(ms_since(t));
     t = Clock::now();
-    xwi::erase();
+    graphics::xwi::erase();
     XSync(display(), False);
     round_trip.push_back(ms_since(t));
   }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/formatted.h"
+#include "common/record.h"
 
 namespace {
 

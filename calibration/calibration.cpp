@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace cal {
+namespace calibration {
 namespace {
 
 constexpr int kMaxNewtonSteps = 100;
@@ -53,4 +53,4 @@ float getfield(std::int32_t idac, const Calibration& c) {
   return f * s * s2;
 }
 
-}  // namespace cal
+}  // namespace calibration

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace cal {
+namespace calibration {
 
 // The seven coefficients of one calibration entry.  The defaults are the
 // calibration of an element without entry: the DAC value is the field in Gauss.
@@ -31,4 +31,4 @@ void getdac(float b, std::int32_t& idac, float& amps, const Calibration& c);
 // DAC value `idac` to the field (kG) it produces.
 float getfield(std::int32_t idac, const Calibration& c);
 
-}  // namespace cal
+}  // namespace calibration

@@ -1,9 +1,9 @@
 #include "calibration/quad_calibration_file.h"
 
-namespace cal {
+namespace calibration {
 namespace {
 
-int read_entry(CalibrationEntry& e, rec::Alt alt) {
+rec::IoStatus read_entry(CalibrationEntry& e, rec::Alt alt) {
   Calibration& c = e.coefficients;
   return rec::read(kCalibrationUnit, kCalibrationLayout, alt, e.qtyp, e.qlab, e.leff, e.ja, c.a0,
                    c.a1, c.a2, c.a3, c.j0, c.jmax, c.dmax);
@@ -11,24 +11,24 @@ int read_entry(CalibrationEntry& e, rec::Alt alt) {
 
 }  // namespace
 
-int read_quad_calibration_file(CalibrationTable& table, rec::Alt alt) {
+rec::IoStatus read_quad_calibration_file(CalibrationTable& table, rec::Alt alt) {
   table.count = 0;
-  int status = rec::open(kCalibrationUnit, kCalibrationFileName, rec::OpenStatus::kOld,
-                         rec::Form::kFormatted, rec::Access::kSequential, alt);
-  if (status != 0) return status;
+  rec::IoStatus status = rec::open(kCalibrationUnit, kCalibrationFileName, rec::OpenStatus::kOld,
+                                   rec::Form::kFormatted, rec::Access::kSequential, alt);
+  if (!status.ok()) return status;
   const rec::Alt line_alt{alt.err, true};
   while (table.count < kCalibrationCapacity) {
     status = read_entry(table.entries[table.count], line_alt);
-    if (status != 0) break;
+    if (!status.ok()) break;
     ++table.count;
   }
-  if (status == 0) {
+  if (status.ok()) {
     CalibrationEntry extra;
     status = read_entry(extra, line_alt);
-    if (status == 0) rec::stop("FILE QUADS.CAL OVERFLOW");
+    if (status.ok()) rec::stop("FILE QUADS.CAL OVERFLOW");
   }
   rec::close(kCalibrationUnit);
-  return status == rec::kEndOfFile ? 0 : status;
+  return status.end_of_file() ? rec::kOk : status;
 }
 
 const CalibrationEntry* calibration_lookup(const CalibrationTable& table, const rec::Text<4>& label,
@@ -43,4 +43,4 @@ const CalibrationEntry* calibration_lookup(const CalibrationTable& table, const 
   return nullptr;
 }
 
-}  // namespace cal
+}  // namespace calibration

@@ -9,7 +9,7 @@
 #include "calibration/calibration.h"
 #include "common/record.h"
 
-namespace cal {
+namespace calibration {
 
 constexpr int kCalibrationUnit = 50;
 constexpr int kCalibrationCapacity = 100;
@@ -35,7 +35,7 @@ struct CalibrationTable {
 // covers come back as the status (the table then holds the lines read so
 // far); others are fatal.  A 101st line stops the program with
 // "FILE QUADS.CAL OVERFLOW".
-int read_quad_calibration_file(CalibrationTable& table, rec::Alt alt);
+rec::IoStatus read_quad_calibration_file(CalibrationTable& table, rec::Alt alt);
 
 // The first entry in file order whose label equals `label`, or which is
 // generic with the element's length (m) and aperture (mm) after rounding to
@@ -43,4 +43,4 @@ int read_quad_calibration_file(CalibrationTable& table, rec::Alt alt);
 const CalibrationEntry* calibration_lookup(const CalibrationTable& table, const rec::Text<4>& label,
                                            float length, float aperture);
 
-}  // namespace cal
+}  // namespace calibration

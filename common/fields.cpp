@@ -13,6 +13,9 @@
 namespace rec {
 namespace {
 
+// The number fields' failure: "read unexpected character".
+constexpr int kBadCharacter = kErrBadChar.code();
+
 void put_stars(std::string& out, int width) {
   out.append(static_cast<std::size_t>(width), '*');
 }
@@ -188,7 +191,7 @@ int get_i(std::string_view line, std::size_t& pos, int width, std::int32_t& valu
     } else if (std::isdigit(static_cast<unsigned char>(c))) {
       magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
     } else {
-      return kErrBadChar;
+      return kBadCharacter;
     }
     started = true;
     return 0;
@@ -233,7 +236,7 @@ int get_f(std::string_view line, std::size_t& pos, int width, int decimals, floa
           state = State::kExponent;
           exponent = -1;  // digits must follow
         } else {
-          return kErrBadChar;
+          return kBadCharacter;
         }
         break;
       case State::kExponentStart:
@@ -247,14 +250,14 @@ int get_f(std::string_view line, std::size_t& pos, int width, int decimals, floa
           if (exponent < 100000) exponent = exponent * 10 + (c - '0');
           state = State::kExponent;
         } else {
-          return kErrBadChar;
+          return kBadCharacter;
         }
         break;
     }
     return 0;
   });
   if (status != 0) return status;
-  if (state == State::kExponentStart || exponent < 0) return kErrBadChar;
+  if (state == State::kExponentStart || exponent < 0) return kBadCharacter;
   if (digits.empty()) {
     value = negative ? -0.0f : 0.0f;
     return 0;

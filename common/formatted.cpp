@@ -1,14 +1,116 @@
 #include "common/formatted.h"
 
+#include <optional>
+#include <string>
+
 #include "common/fields.h"
+#include "common/internal.h"
+#include "common/layout.h"
 
 namespace rec {
+
+// The state of a formatted write, and the walker's visitor for it.
+struct detail::FormattedOutput {
+  Unit* unit = nullptr;  // null for an in-memory record
+  std::span<char> variable;
+  bool first_record = true;
+  std::optional<LayoutWalker> walker;
+  std::string record;  // the record being built
+  std::size_t pending_blanks = 0;
+  bool no_newline_seen = false;
+
+  void start(Unit* target, std::span<char> in_memory, const Layout& layout) {
+    unit = target;
+    variable = in_memory;
+    first_record = true;
+    walker.emplace(layout);
+    record.clear();
+    pending_blanks = 0;
+    no_newline_seen = false;
+  }
+
+  void write_pending_blanks() {
+    if (pending_blanks > 0) {
+      record.append(pending_blanks, ' ');
+      pending_blanks = 0;
+    }
+  }
+
+  // The walker's visitor.
+  void literal(std::string_view text) {
+    write_pending_blanks();
+    record += text;
+  }
+  void skip(int columns) { pending_blanks += static_cast<std::size_t>(columns); }
+  void new_record() {
+    if (unit != nullptr) {
+      record += '\n';
+      check(unit->stream->write(record.data(), record.size()), "write sfe", kNoAlt);
+      unit->stream->end_of_record_written();
+    } else if (first_record) {
+      text_assign(variable, record);
+    }
+    first_record = false;
+    record.clear();
+    pending_blanks = 0;
+  }
+  void no_newline() { no_newline_seen = true; }
+};
+
+// The state of a formatted read, and the walker's visitor for it.
+struct detail::FormattedInput {
+  Unit* unit = nullptr;  // null for an in-memory record
+  Alt alt;
+  std::optional<LayoutWalker> walker;
+  std::string line;
+  std::size_t pos = 0;
+  IoStatus status;
+
+  void start(Unit* source, Alt alternatives) {
+    unit = source;
+    alt = alternatives;
+    walker.reset();
+    line.clear();
+    pos = 0;
+    status = kOk;
+  }
+
+  void fail(IoStatus failure, const char* place) { status = check(failure, place, alt); }
+
+  // The walker's visitor.
+  void literal(std::string_view) {}
+  void skip(int columns) { pos += static_cast<std::size_t>(columns); }
+  void new_record() {
+    if (!status.ok()) return;
+    pos = 0;
+    if (unit == nullptr) {
+      // An in-memory record has no next record.
+      line.clear();
+      return fail(kEndOfFile, "recend");
+    }
+    bool complete = false;
+    if (int error = unit->stream->read_line(line, complete))
+      return fail(IoStatus(error), "read sfe");
+    if (!complete) {
+      unit->eof = true;
+      fail(kEndOfFile, "read sfe");
+    }
+  }
+  void no_newline() {}
+};
+
 namespace {
 
-// One statement runs at a time, so one buffer serves every record written.
-std::string& record_buffer() {
-  static std::string record;
-  return record;
+// One statement runs at a time (a second is error 131), so one state serves
+// every formatted write and one every read, and their buffers keep their size.
+detail::FormattedOutput& output_state() {
+  static detail::FormattedOutput state;
+  return state;
+}
+
+detail::FormattedInput& input_state() {
+  static detail::FormattedInput state;
+  return state;
 }
 
 // Ends the program for a layout over the size limit.
@@ -16,54 +118,42 @@ void check_size(const Layout& layout) {
   if (layout.too_complicated) detail::layout_too_complicated(layout.text);
 }
 
+[[noreturn]] void write_failure(const detail::FormattedOutput& out, IoStatus status) {
+  detail::fatal(status, out.unit == nullptr ? "inwrite" : "fmt");
+}
+
+// The next field, with the blanks of the positionings before it written.
+const EditItem& next_field(detail::FormattedOutput& out) {
+  const EditItem* field = out.walker->next_field(out);
+  if (field == nullptr) write_failure(out, kErrFormat);
+  out.write_pending_blanks();
+  return *field;
+}
+
 }  // namespace
 
-FormattedWriter::FormattedWriter(int unit, const Layout& layout) : record_(record_buffer()) {
-  statement_.emplace(detail::Transfer{unit, layout.text, false, true, {}});
+FormattedWriter::FormattedWriter(int unit, const Layout& layout) : out_(&output_state()) {
+  detail::begin_statement(detail::Transfer{unit, layout.text, false, true, {}});
   check_size(layout);
   if (!layout.valid) detail::fatal(kErrFormat, "startio");
-  detail::check(detail::unit_for_transfer(unit, Form::kFormatted, unit_), "startio", kNoAlt);
-  detail::check(detail::start_writing(*unit_), "write start", kNoAlt);
-  record_.clear();
-  walker_.emplace(layout);
+  detail::Unit* target = nullptr;
+  detail::check(detail::unit_for_transfer(unit, Form::kFormatted, target), "startio", kNoAlt);
+  detail::start_writing(*target);
+  out_->start(target, {}, layout);
 }
 
 FormattedWriter::FormattedWriter(std::span<char> variable, const Layout& layout)
-    : variable_(variable), record_(record_buffer()) {
-  statement_.emplace(detail::Transfer{-1, layout.text, false, true, {}, true});
+    : out_(&output_state()) {
+  detail::begin_statement(detail::Transfer{-1, layout.text, false, true, {}, true});
   check_size(layout);
   if (!layout.valid) detail::fatal(kErrFormat, "startint");
-  record_.clear();
-  walker_.emplace(layout);
-}
-
-void FormattedWriter::fail(int status) {
-  detail::fatal(status, unit_ == nullptr ? "inwrite" : "fmt");
-}
-
-const EditItem* FormattedWriter::next_field() {
-  const EditItem* field = walker_->next_field(*this);
-  if (field == nullptr) fail(kErrFormat);
-  write_pending_blanks();
-  return field;
-}
-
-void FormattedWriter::write_pending_blanks() {
-  if (pending_blanks_ > 0) {
-    record_.append(pending_blanks_, ' ');
-    pending_blanks_ = 0;
-  }
-}
-
-void FormattedWriter::literal(std::string_view text) {
-  write_pending_blanks();
-  record_ += text;
+  out_->start(nullptr, variable, layout);
 }
 
 FormattedWriter& FormattedWriter::put(std::int32_t value) {
-  const EditItem* field = next_field();
-  if (field->kind != EditItem::Kind::kI) fail(kErrBadType);
-  put_i(record_, value, field->width);
+  const EditItem& field = next_field(*out_);
+  if (field.kind != EditItem::Kind::kI) write_failure(*out_, kErrBadType);
+  put_i(out_->record, value, field.width);
   return *this;
 }
 
@@ -72,145 +162,131 @@ FormattedWriter& FormattedWriter::put(float value) {
 }
 
 FormattedWriter& FormattedWriter::put(double value) {
-  const EditItem* field = next_field();
-  switch (field->kind) {
+  const EditItem& field = next_field(*out_);
+  switch (field.kind) {
     case EditItem::Kind::kF:
-      put_f(record_, value, field->width, field->decimals);
+      put_f(out_->record, value, field.width, field.decimals);
       break;
     case EditItem::Kind::kE:
-      put_e(record_, value, field->width, field->decimals);
+      put_e(out_->record, value, field.width, field.decimals);
       break;
     case EditItem::Kind::kG:
-      put_g(record_, value, field->width, field->decimals);
+      put_g(out_->record, value, field.width, field.decimals);
       break;
     default:
-      fail(kErrBadType);
+      write_failure(*out_, kErrBadType);
   }
   return *this;
 }
 
 FormattedWriter& FormattedWriter::put(std::string_view text) {
-  const EditItem* field = next_field();
-  if (field->kind != EditItem::Kind::kA) fail(kErrBadType);
-  put_a(record_, text, field->width);
+  const EditItem& field = next_field(*out_);
+  if (field.kind != EditItem::Kind::kA) write_failure(*out_, kErrBadType);
+  put_a(out_->record, text, field.width);
   return *this;
 }
 
-void FormattedWriter::new_record() {
-  if (unit_ != nullptr) {
-    record_ += '\n';
-    detail::check(unit_->stream->write(record_.data(), record_.size()), "write sfe", kNoAlt);
-    unit_->stream->end_of_record_written();
-  } else if (first_record_) {
-    text_assign(variable_, record_);
-  }
-  first_record_ = false;
-  record_.clear();
-  pending_blanks_ = 0;
-}
-
 void FormattedWriter::finish() {
-  if (!statement_) return;
-  walker_->finish(*this);
-  if (unit_ != nullptr && no_newline_) {
-    detail::check(unit_->stream->write(record_.data(), record_.size()), "write sfe", kNoAlt);
-    detail::check(unit_->stream->flush(), "write sfe", kNoAlt);
+  if (out_ == nullptr) return;
+  detail::FormattedOutput& out = *out_;
+  out.walker->finish(out);
+  if (out.unit != nullptr && out.no_newline_seen) {
+    detail::check(out.unit->stream->write(out.record.data(), out.record.size()), "write sfe",
+                  kNoAlt);
+    detail::check(out.unit->stream->flush(), "write sfe", kNoAlt);
   } else {
-    new_record();
+    out.new_record();
   }
-  statement_.reset();
+  out_ = nullptr;
+  detail::end_statement();
 }
 
-FormattedReader::FormattedReader(int unit, const Layout& layout, Alt alt) : alt_(alt) {
-  statement_.emplace(detail::Transfer{unit, layout.text, true, true, {}});
+FormattedReader::FormattedReader(int unit, const Layout& layout, Alt alt) : in_(&input_state()) {
+  detail::begin_statement(detail::Transfer{unit, layout.text, true, true, {}});
   check_size(layout);
+  detail::Unit* source = nullptr;
+  in_->start(nullptr, alt);
   if (!layout.valid) {
-    fail(kErrFormat, "startio");
-  } else if (int status = detail::unit_for_transfer(unit, Form::kFormatted, unit_)) {
-    fail(status, "startio");
-  } else if (int started = detail::start_reading(*unit_)) {
-    fail(started, "read start");
+    in_->fail(kErrFormat, "startio");
+  } else if (const IoStatus status = detail::unit_for_transfer(unit, Form::kFormatted, source);
+             !status.ok()) {
+    in_->fail(status, "startio");
+  } else if (const IoStatus started = detail::start_reading(*source); !started.ok()) {
+    in_->fail(started, "read start");
   } else {
-    walker_.emplace(layout);
-    new_record();
+    in_->unit = source;
+    in_->walker.emplace(layout);
+    in_->new_record();
   }
 }
 
 FormattedReader::FormattedReader(std::string_view variable, const Layout& layout, Alt alt)
-    : alt_(alt), line_(variable) {
-  statement_.emplace(detail::Transfer{-1, layout.text, true, true, {}, true});
+    : in_(&input_state()) {
+  detail::begin_statement(detail::Transfer{-1, layout.text, true, true, {}, true});
   check_size(layout);
+  in_->start(nullptr, alt);
+  in_->line = variable;
   if (layout.valid) {
-    walker_.emplace(layout);
+    in_->walker.emplace(layout);
   } else {
-    fail(kErrFormat, "startint");
+    in_->fail(kErrFormat, "startint");
   }
 }
 
-void FormattedReader::fail(int status, const char* place) {
-  status_ = detail::check(status, place, alt_);
-}
+namespace {
 
-void FormattedReader::new_record() {
-  if (status_ != 0) return;
-  pos_ = 0;
-  if (unit_ == nullptr) {
-    // An in-memory record has no next record.
-    line_.clear();
-    return fail(kEndOfFile, "recend");
-  }
-  bool complete = false;
-  if (int status = unit_->stream->read_line(line_, complete)) return fail(status, "read sfe");
-  if (!complete) {
-    unit_->eof = true;
-    fail(kEndOfFile, "read sfe");
-  }
-}
-
-const EditItem* FormattedReader::next_field() {
-  if (status_ != 0) return nullptr;
-  const EditItem* field = walker_->next_field(*this);
-  if (status_ != 0) return nullptr;
-  if (field == nullptr) fail(kErrFormat, "fmt");
+// The next field, or null once the statement has failed.
+const EditItem* next_field(detail::FormattedInput& in) {
+  if (!in.status.ok()) return nullptr;
+  const EditItem* field = in.walker->next_field(in);
+  if (!in.status.ok()) return nullptr;
+  if (field == nullptr) in.fail(kErrFormat, "fmt");
   return field;
 }
 
+}  // namespace
+
 FormattedReader& FormattedReader::get(std::int32_t& value) {
-  const EditItem* field = next_field();
+  const EditItem* field = next_field(*in_);
   if (field == nullptr) return *this;
   if (field->kind != EditItem::Kind::kI) {
-    fail(kErrBadType, "fmt");
-  } else if (int status = get_i(line_, pos_, field->width, value)) {
-    fail(status, "fmt");
+    in_->fail(kErrBadType, "fmt");
+  } else if (int status = get_i(in_->line, in_->pos, field->width, value)) {
+    in_->fail(IoStatus(status), "fmt");
   }
   return *this;
 }
 
 FormattedReader& FormattedReader::get(float& value) {
-  const EditItem* field = next_field();
+  const EditItem* field = next_field(*in_);
   if (field == nullptr) return *this;
   const bool real_field = field->kind == EditItem::Kind::kF || field->kind == EditItem::Kind::kE ||
                           field->kind == EditItem::Kind::kG;
   if (!real_field) {
-    fail(kErrBadType, "fmt");
-  } else if (int status = get_f(line_, pos_, field->width, field->decimals, value)) {
-    fail(status, "fmt");
+    in_->fail(kErrBadType, "fmt");
+  } else if (int status = get_f(in_->line, in_->pos, field->width, field->decimals, value)) {
+    in_->fail(IoStatus(status), "fmt");
   }
   return *this;
 }
 
 FormattedReader& FormattedReader::get(std::span<char> text) {
-  const EditItem* field = next_field();
+  const EditItem* field = next_field(*in_);
   if (field == nullptr) return *this;
-  if (field->kind != EditItem::Kind::kA) return fail(kErrBadType, "fmt"), *this;
-  get_a(line_, pos_, field->width, text);
+  if (field->kind != EditItem::Kind::kA) {
+    in_->fail(kErrBadType, "fmt");
+  } else {
+    get_a(in_->line, in_->pos, field->width, text);
+  }
   return *this;
 }
 
-int FormattedReader::finish() {
-  if (!statement_) return status_;
-  if (status_ == 0 && walker_) walker_->finish(*this);
-  statement_.reset();
+IoStatus FormattedReader::finish() {
+  if (in_ == nullptr) return status_;
+  if (in_->status.ok() && in_->walker) in_->walker->finish(*in_);
+  status_ = in_->status;
+  in_ = nullptr;
+  detail::end_statement();
   return status_;
 }
 

@@ -2,7 +2,31 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "common/internal.h"
+
 namespace rec {
+
+// A growing byte buffer; bytes that it gains are not initialised.
+class detail::RecordBytes {
+ public:
+  char* data() { return data_.get(); }
+  std::size_t capacity() const { return capacity_; }
+  // Keeps the first `used` bytes.
+  void grow_to(std::size_t capacity, std::size_t used) {
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (used > 0) std::memcpy(data.get(), data_.get(), used);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+};
+
 namespace {
 
 // One statement runs at a time, so one buffer serves every record written
@@ -33,17 +57,11 @@ off_t bytes_left(const Stream& stream) {
 
 }  // namespace
 
-void detail::RecordBytes::grow_to(std::size_t capacity, std::size_t used) {
-  std::unique_ptr<char[]> data(new char[capacity]);
-  if (used > 0) std::memcpy(data.get(), data_.get(), used);
-  data_ = std::move(data);
-  capacity_ = capacity;
-}
-
 RecordWriter::RecordWriter(int unit) : bytes_(written_bytes()) {
-  statement_.emplace(detail::Transfer{unit, {}, false, false, {}});
+  detail::begin_statement(detail::Transfer{unit, {}, false, false, {}});
+  open_ = true;
   detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, target_), "sue", kNoAlt);
-  detail::check(detail::start_writing(*target_), "write start", kNoAlt);
+  detail::start_writing(*target_);
   if (bytes_.capacity() < kFirstCapacity) bytes_.grow_to(kFirstCapacity, 0);
   at_ = bytes_.data();
   limit_ = at_ + bytes_.capacity();
@@ -64,8 +82,11 @@ void RecordWriter::make_room(std::size_t n) {
   limit_ = bytes_.data() + bytes_.capacity();
 }
 
-void RecordWriter::finish() {
-  if (!statement_) return;
+std::size_t RecordWriter::used() const {
+  return static_cast<std::size_t>(at_ - bytes_.data());
+}
+
+void RecordWriter::write_out() {
   const auto length = static_cast<std::uint32_t>(handed_ + used() - 4);
   detail::store_big_endian(grow(4), length);
   Stream& stream = *target_->stream;
@@ -83,28 +104,30 @@ void RecordWriter::finish() {
     detail::check(stream.seek(end), "write", kNoAlt);
   }
   target_->last = detail::Unit::Last::kWriting;
-  statement_.reset();
+  open_ = false;
+  detail::end_statement();
 }
 
 RecordReader::RecordReader(int unit, Alt alt) : alt_(alt), bytes_(read_bytes()) {
-  statement_.emplace(detail::Transfer{unit, {}, true, false, {}});
+  detail::begin_statement(detail::Transfer{unit, {}, true, false, {}});
+  open_ = true;
   status_ = detail::check(detail::unit_for_transfer(unit, Form::kUnformatted, source_), "sue", alt);
-  if (status_ == 0) status_ = detail::check(detail::start_reading(*source_), "read start", alt);
-  if (status_ != 0) return;
+  if (status_.ok()) status_ = detail::check(detail::start_reading(*source_), "read start", alt);
+  if (!status_.ok()) return;
   char length[4];
   std::size_t got = 0;
-  int status = source_->stream->read(length, 4, got);
-  if (status == 0 && got < 4) {
+  IoStatus status(source_->stream->read(length, 4, got));
+  if (status.ok() && got < 4) {
     source_->eof = true;
     status = kEndOfFile;
   }
   status_ = detail::check(status, "start", alt);
-  if (status_ != 0) return;
+  if (!status_.ok()) return;
   length_ = detail::load_big_endian(length);
   start_ = source_->stream->tell();
 }
 
-void RecordReader::fail(int status) {
+void RecordReader::fail(IoStatus status) {
   status_ = detail::check(status, "do_us", alt_);
   end_ = next_;
 }
@@ -124,17 +147,17 @@ void RecordReader::load() {
         left >= 0 ? wanted : std::min<std::uint64_t>(wanted, std::max(kLongRecord, 2 * read_));
     if (bytes_.capacity() < step) bytes_.grow_to(step, read_);
     std::size_t got = 0;
-    const int status = source_->stream->read(bytes_.data() + read_, step - read_, got);
+    const int error = source_->stream->read(bytes_.data() + read_, step - read_, got);
     read_ += got;
     next_ = end_ = bytes_.data();
-    if (status != 0) return fail(status);
+    if (error != 0) return fail(IoStatus(error));
     if (read_ == wanted || read_ < step) break;
   }
   end_ = next_ + std::min(read_, std::size_t{length_});
 }
 
 const char* RecordReader::take_slowly(std::size_t n) {
-  if (status_ != 0) return nullptr;
+  if (!status_.ok()) return nullptr;
   const std::size_t taken = loaded_ ? static_cast<std::size_t>(next_ - bytes_.data()) : 0;
   if (taken + n > length_) {
     // The position stays after the items taken.
@@ -152,14 +175,15 @@ const char* RecordReader::take_slowly(std::size_t n) {
   return nullptr;
 }
 
-int RecordReader::finish() {
-  if (!statement_) return status_;
-  if (status_ == 0) {
+IoStatus RecordReader::finish() {
+  if (!open_) return status_;
+  if (status_.ok()) {
     // Past the trailing length, beyond the end of a file that ends early.
     const off_t rest = static_cast<off_t>(length_) + 4 - static_cast<off_t>(read_);
     if (rest > 0) status_ = detail::check(source_->stream->skip(rest), "do_us", alt_);
   }
-  statement_.reset();
+  open_ = false;
+  detail::end_statement();
   return status_;
 }
 

@@ -1,31 +1,23 @@
-// Framed binary records: a 4-byte big-endian byte count, the payload, and the
+// Framed binary records built or taken item by item, for records whose items
+// come from a loop (rec::write_record and rec::read_record in common/record.h
+// serve the others): a 4-byte big-endian byte count, the payload, and the
 // same count again.  The payload holds the items of one write back to back,
 // big-endian whatever the host: 32-bit integers, 32-bit IEEE reals and texts
 // at their full declared length.
 //
 // A read takes its items from the front of one record and skips the rest;
 // asking for more than the record holds is "off end of record".
-//
-//   rec::write_record(15, dim1, dim2, p, delp, indmax);
-//   if (rec::read_record(2, rec::kErrEndAlt, typ, lab, xda) != 0) ...
-//
-// or, for records built in a loop, RecordWriter / RecordReader.
 #pragma once
 
 #include <sys/types.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <optional>
 #include <ranges>
 #include <span>
-#include <string>
 #include <string_view>
 
-#include "common/internal.h"
 #include "common/status.h"
 #include "common/text.h"
 
@@ -43,6 +35,9 @@ concept WordArray = std::ranges::contiguous_range<R> && std::ranges::sized_range
 
 namespace detail {
 
+struct Unit;
+class RecordBytes;
+
 inline void store_big_endian(char* at, std::uint32_t word) {
   at[0] = static_cast<char>(word >> 24);
   at[1] = static_cast<char>(word >> 16);
@@ -55,19 +50,6 @@ inline std::uint32_t load_big_endian(const char* at) {
   return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
          std::uint32_t{b[3]};
 }
-
-// A growing byte buffer; bytes that it gains are not initialised.
-class RecordBytes {
- public:
-  char* data() { return data_.get(); }
-  std::size_t capacity() const { return capacity_; }
-  // Keeps the first `used` bytes.
-  void grow_to(std::size_t capacity, std::size_t used);
-
- private:
-  std::unique_ptr<char[]> data_;
-  std::size_t capacity_ = 0;
-};
 
 }  // namespace detail
 
@@ -113,7 +95,9 @@ class RecordWriter {
   }
 
   // Writes the record; a failure is fatal.
-  void finish();
+  void finish() {
+    if (open_) write_out();
+  }
 
  private:
   // Room for n more bytes at the end of the record.
@@ -125,10 +109,11 @@ class RecordWriter {
   }
   // Hands a long record's bytes so far to the stream, or enlarges the buffer.
   void make_room(std::size_t n);
-  std::size_t used() const { return static_cast<std::size_t>(at_ - bytes_.data()); }
+  std::size_t used() const;
+  void write_out();
 
+  bool open_ = false;  // the statement runs
   detail::Unit* target_ = nullptr;
-  std::optional<detail::Statement> statement_;
   detail::RecordBytes& bytes_;  // the leading length, then the payload
   char* at_ = nullptr;          // where the next byte goes
   char* limit_ = nullptr;       // the end of bytes_
@@ -142,8 +127,8 @@ class RecordReader {
  public:
   // Reads the record's length.  With alternatives, a failure is kept in
   // status() and every later step does nothing.
-  RecordReader(int unit, Alt alt = kNoAlt);
-  ~RecordReader() { finish(); }
+  RecordReader(int unit, Alt alt);
+  ~RecordReader() { (void)finish(); }
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
@@ -184,9 +169,9 @@ class RecordReader {
     return *this;
   }
 
-  // Skips the rest of the record; the first nonzero status of the statement.
-  int finish();
-  int status() const { return status_; }
+  // Skips the rest of the record; the first failure of the statement.
+  [[nodiscard]] IoStatus finish();
+  IoStatus status() const { return status_; }
 
  private:
   // The next n bytes of the payload, or null when the statement failed.
@@ -203,17 +188,17 @@ class RecordReader {
   // The next n bytes when the record holds them all; otherwise null, with
   // nothing taken and no failure.
   const char* take_whole(std::size_t n) {
-    if (!loaded_ && status_ == 0) load();
+    if (!loaded_ && status_.ok()) load();
     return static_cast<std::size_t>(end_ - next_) >= n ? take(n) : nullptr;
   }
   void load();
   // Keeps a failure; no item is taken after it.
-  void fail(int status);
+  void fail(IoStatus status);
 
   Alt alt_;
+  bool open_ = false;  // the statement runs
   detail::Unit* source_ = nullptr;
-  std::optional<detail::Statement> statement_;
-  int status_ = 0;
+  IoStatus status_;
   std::uint32_t length_ = 0;
   off_t start_ = 0;  // file position of the payload
   bool loaded_ = false;
@@ -223,19 +208,5 @@ class RecordReader {
   const char* next_ = nullptr;  // the next byte of the payload in memory
   const char* end_ = nullptr;   // the end of the payload in memory
 };
-
-template <class... Items>
-void write_record(int unit, const Items&... items) {
-  RecordWriter writer(unit);
-  (writer.put(items), ...);
-  writer.finish();
-}
-
-template <class... Items>
-int read_record(int unit, Alt alt, Items&&... items) {
-  RecordReader reader(unit, alt);
-  (reader.get(std::forward<Items>(items)), ...);
-  return reader.finish();
-}
 
 }  // namespace rec

@@ -9,9 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/status.h"
+#include "common/record.h"
 #include "common/stream.h"
-#include "common/units.h"
 
 namespace rec::detail {
 
@@ -45,27 +44,27 @@ inline Unit* unit_at(int number) {
 void connect_standard_units();
 
 // Connects the free unit `number` to the open descriptor `fd`, which it then
-// owns, under the file name `name`; 0 or a status (the descriptor closed).
-int attach(int number, int fd, std::string_view name, Form form);
+// owns, under the file name `name` (the descriptor closed on failure).
+IoStatus attach(int number, int fd, std::string_view name, Form form);
 
 // The unit ready for a transfer: connected (a unit never opened gets its
-// default file name), with the form the transfer needs.  0 or a status.
-int connect_for_transfer(int number, Form form, Unit*& unit);
+// default file name), with the form the transfer needs.
+IoStatus connect_for_transfer(int number, Form form, Unit*& unit);
 
 // The same, at once for a unit that is connected with that form.
-inline int unit_for_transfer(int number, Form form, Unit*& unit) {
+inline IoStatus unit_for_transfer(int number, Form form, Unit*& unit) {
   unit = unit_at(number);
   const bool formatted = form == Form::kFormatted;
   if (unit != nullptr && unit->connected() && unit->formatted == formatted &&
       (formatted || unit->stream->seekable())) {
-    return 0;
+    return kOk;
   }
   return connect_for_transfer(number, form, unit);
 }
 
-// Switches the unit's direction at the current position; 0 or a status.
-int start_reading(Unit& unit);
-int start_writing(Unit& unit);
+// Switches the unit's direction at the current position.
+IoStatus start_reading(Unit& unit);
+void start_writing(Unit& unit);
 
 // Holds back, while it lives, the asynchronous signals whose handlers end
 // the program: output counted as gone must have gone (Stream), and a
@@ -91,35 +90,51 @@ struct Transfer {
   bool internal = false;     // an in-memory record
 };
 
-[[noreturn]] void fatal(int status, const char* place);
+[[noreturn]] void fatal(IoStatus status, const char* place);
 
 // The statement in progress (program.cpp), for the fatal report.
 extern Transfer g_transfer;
 extern bool g_in_statement;
 
-// Marks one statement: a second one starting before it ends is error 131.
+// One statement runs at a time: a second one starting before the first ends
+// is error 131.
+inline void begin_statement(const Transfer& transfer) {
+  const bool recursion = g_in_statement;
+  g_transfer = transfer;
+  g_in_statement = true;
+  if (recursion) fatal(kErrRecursion, "I/O recursion");
+}
+
+inline void end_statement() {
+  g_in_statement = false;
+  g_transfer.layout = {};
+  g_transfer.opening = {};
+}
+
+// A statement for the scope of a call.
 class Statement {
  public:
-  explicit Statement(const Transfer& transfer) {
-    const bool recursion = g_in_statement;
-    g_transfer = transfer;
-    g_in_statement = true;
-    if (recursion) fatal(kErrRecursion, "I/O recursion");
-  }
-  ~Statement() {
-    g_in_statement = false;
-    g_transfer.layout = {};
-    g_transfer.opening = {};
-  }
+  explicit Statement(const Transfer& transfer) { begin_statement(transfer); }
+  ~Statement() { end_statement(); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 };
 
-// Returns `status` when it is 0 or the caller handles it; otherwise writes
-// the fatal report for `place` and aborts.
-inline int check(int status, const char* place, Alt alt) {
-  if (status == 0 || handled(alt, status)) return status;
+// True when the caller's alternatives cover this failure.
+constexpr bool handled(Alt alt, IoStatus status) {
+  return status.end_of_file() ? alt.end : status.error() && alt.err;
+}
+
+// Returns `status` when it is success or the caller handles it; otherwise
+// writes the fatal report for `place` and aborts.
+inline IoStatus check(IoStatus status, const char* place, Alt alt) {
+  if (status.ok() || handled(alt, status)) return status;
   fatal(status, place);
+}
+
+// The same for a system error number of the stream (0: success).
+inline IoStatus check(int error, const char* place, Alt alt) {
+  return check(IoStatus(error), place, alt);
 }
 
 // The end for a layout over the compiled-size limit.

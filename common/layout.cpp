@@ -5,6 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "common/formatted.h"
+
 namespace rec {
 namespace {
 

@@ -3,7 +3,8 @@
 // "(1X,A10,A4,F8.3,1X,A2,F8.1,1X,A2,F10.5,1X,A2)".
 //
 // A layout text is parsed once into a flat list of edit items and kept by its
-// text; statements walk that list against their items.
+// text (rec::layout_for); the library's statements walk that list against
+// their items.  Machinery of the record library, not for its callers.
 #pragma once
 
 #include <cstdint>
@@ -54,12 +55,6 @@ struct Layout {
 
 // Parses a layout text (text after the closing parenthesis is ignored).
 Layout parse_layout(std::string_view text);
-
-// The parsed layout for a text, parsed on first use and kept.  A call site
-// that keeps the result writes and reads without looking its text up again:
-//   static const rec::Layout& row = rec::layout_for("(1X,A10,A4,F8.3)");
-//   rec::write(6, row, titel, label, z);
-const Layout& layout_for(std::string_view text);
 
 // Walks a layout: hands out field items one by one, performing the
 // non-field items on the way through the `Visitor`, which provides

@@ -1,8 +1,7 @@
-#include "common/message.h"
-
 #include <string>
 
 #include "common/internal.h"
+#include "common/record.h"
 
 namespace rec {
 namespace {

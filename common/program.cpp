@@ -1,5 +1,3 @@
-#include "common/program.h"
-
 #include <unistd.h>
 
 #include <csignal>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "common/internal.h"
+#include "common/record.h"
 
 namespace rec {
 namespace detail {
@@ -96,7 +95,7 @@ void install_signal_handlers() {
 
 }  // namespace
 
-void fatal(int status, const char* place) {
+void fatal(IoStatus status, const char* place) {
   g_fatal_depth = g_fatal_depth + 1;
   if (g_fatal_depth > 1) {
     write_stderr("a second I/O failure occurred while the files were closed\n");

@@ -1,5 +1,3 @@
-#include "common/rewrite_file.h"
-
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -12,7 +10,7 @@
 #include <string>
 
 #include "common/internal.h"
-#include "common/text.h"
+#include "common/record.h"
 
 namespace rec {
 namespace detail {
@@ -26,32 +24,32 @@ int g_unit = -1;
 
 // The file that a rewrite of `name` replaces: the end of its chain of
 // symbolic links, or the name itself when nothing of that name exists.
-int resolve(std::string_view name, std::string& target) {
+IoStatus resolve(std::string_view name, std::string& target) {
   const std::string file(text_trimmed(name));
   if (file.empty()) return kErrNullName;
   if (char* real = ::realpath(file.c_str(), nullptr)) {
     target = real;
     std::free(real);
-    return 0;
+    return kOk;
   }
-  if (errno != ENOENT) return errno;
+  if (errno != ENOENT) return IoStatus(errno);
   struct stat info {};
-  if (::lstat(file.c_str(), &info) == 0) return ENOENT;  // a link to nothing
+  if (::lstat(file.c_str(), &info) == 0) return IoStatus(ENOENT);  // a link to nothing
   target = file;
-  return 0;
+  return kOk;
 }
 
 // Creates the temporary file beside `target` and connects the unit to it.
-int create_temporary(const std::string& target, int unit) {
+IoStatus create_temporary(const std::string& target, int unit) {
   const std::string pattern = target + ".XXXXXX";
-  if (pattern.size() >= sizeof g_temporary) return ENAMETOOLONG;
+  if (pattern.size() >= sizeof g_temporary) return IoStatus(ENAMETOOLONG);
   rec::close(unit);
   int fd = -1;
   {
     const SignalsHeldBack held_back;
     std::memcpy(g_temporary, pattern.c_str(), pattern.size() + 1);
     fd = ::mkstemp(g_temporary);
-    if (fd < 0) return errno;
+    if (fd < 0) return IoStatus(errno);
     g_unit = unit;
     g_pending = 1;
   }
@@ -92,17 +90,17 @@ Unit* temporary_unit() {
 }
 
 // Everything written on disk, the unit released, the file in the target's place.
-int put_in_place(const std::string& target) {
+IoStatus put_in_place(const std::string& target) {
   Unit* unit = temporary_unit();
   if (unit == nullptr) return kErrNotConnected;
-  if (int error = unit->stream->flush()) return error;
-  if (int error = take_attributes(unit->stream->fd(), target)) return error;
-  if (::fsync(unit->stream->fd()) != 0) return errno;
+  if (int error = unit->stream->flush()) return IoStatus(error);
+  if (int error = take_attributes(unit->stream->fd(), target)) return IoStatus(error);
+  if (::fsync(unit->stream->fd()) != 0) return IoStatus(errno);
   rec::close(g_unit);
-  if (::rename(g_temporary, target.c_str()) != 0) return errno;
+  if (::rename(g_temporary, target.c_str()) != 0) return IoStatus(errno);
   g_pending = 0;
   sync_directory(target);
-  return 0;
+  return kOk;
 }
 
 }  // namespace
@@ -126,18 +124,24 @@ void abandon_rewrite_for_signal() {
 
 }  // namespace detail
 
-int rewrite_file(std::string_view name, int unit, const std::function<void()>& write, Alt alt) {
+IoStatus rewrite_file(std::string_view name, int unit, const std::function<void()>& write,
+                      Alt alt) {
   std::string target;
-  int error = detail::unit_at(unit) == nullptr ? kErrUnitNumber : detail::resolve(name, target);
-  if (error == 0) error = detail::create_temporary(target, unit);
-  if (error == 0) {
+  IoStatus status =
+      detail::unit_at(unit) == nullptr ? kErrUnitNumber : detail::resolve(name, target);
+  if (status.ok()) status = detail::create_temporary(target, unit);
+  if (status.ok()) {
     write();
-    error = detail::put_in_place(target);
+    status = detail::put_in_place(target);
   }
-  if (error == 0) return 0;
+  if (status.ok()) return kOk;
   detail::abandon_rewrite();
   detail::Statement statement(detail::Transfer{unit, {}, false, true, name});
-  return detail::check(error, "rewrite", alt);
+  return detail::check(status, "rewrite", alt);
+}
+
+void rewrite_file(std::string_view name, int unit, const std::function<void()>& write) {
+  (void)rewrite_file(name, unit, write, kNoAlt);
 }
 
 }  // namespace rec

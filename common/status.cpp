@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <ostream>
 
 namespace rec {
 namespace {
@@ -45,12 +46,18 @@ constexpr std::array<const char*, 33> kCodeTexts = {
 
 }  // namespace
 
-std::string status_text(int status) {
+std::string status_text(IoStatus status) {
+  const int code = status.code();
   if (status == kEndOfFile) return "end of file";
-  if (status > 0 && status < kFirstCode) return std::strerror(status);
-  const int index = status - kFirstCode;
+  if (code > 0 && code < kFirstCode) return std::strerror(code);
+  const int index = code - kFirstCode;
   if (index >= 0 && index < static_cast<int>(kCodeTexts.size())) return kCodeTexts[index];
-  return "illegal error number " + std::to_string(status);
+  return "illegal error number " + std::to_string(code);
+}
+
+void PrintTo(IoStatus status, std::ostream* out) {
+  *out << status.code();
+  if (!status.ok()) *out << " (" << status_text(status) << ")";
 }
 
 }  // namespace rec

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace rec {
@@ -35,6 +36,10 @@ void text_join(std::span<char> target, std::initializer_list<std::string_view> s
 std::string_view text_trimmed(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+void print_text(std::string_view text, std::ostream* out) {
+  *out << '"' << text << '"';
 }
 
 }  // namespace rec

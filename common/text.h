@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ void text_join(std::span<char> target, std::initializer_list<std::string_view> s
 
 // The text without its trailing blanks (the rule for file names).
 std::string_view text_trimmed(std::string_view text);
+
+// The text in double quotes, blanks and all, for a test's failure message.
+void print_text(std::string_view text, std::ostream* out);
 
 template <std::size_t N>
 class Text {
@@ -60,6 +64,9 @@ class Text {
     return text_compare(a.view(), b) == 0;
   }
   friend bool operator==(const Text& a, const char* b) { return a == std::string_view(b); }
+
+  // How GoogleTest shows a text that a comparison found wrong.
+  friend void PrintTo(const Text& text, std::ostream* out) { print_text(text.view(), out); }
 
  private:
   std::array<char, N> c_;

@@ -1,5 +1,3 @@
-#include "common/units.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +7,7 @@
 #include <string>
 
 #include "common/internal.h"
-#include "common/text.h"
+#include "common/record.h"
 
 namespace rec {
 namespace detail {
@@ -24,14 +22,14 @@ std::string default_name(int number) {
   return "fort." + std::to_string(number);
 }
 
-// Cuts a named file whose last operation was a write; 0 or a status.  A
-// failure to push out pending output gives its own reason (a full disk, say),
-// not that of the cut.
-int cut_if_written(Unit& unit) {
-  if (unit.last != Unit::Last::kWriting) return 0;
-  if (int status = unit.stream->flush()) return status;
-  if (unit.preconnected()) return 0;
-  return unit.stream->cut() == 0 ? 0 : kErrTruncate;
+// Cuts a named file whose last operation was a write.  A failure to push
+// out pending output gives its own reason (a full disk, say), not that of
+// the cut.
+IoStatus cut_if_written(Unit& unit) {
+  if (unit.last != Unit::Last::kWriting) return kOk;
+  if (int error = unit.stream->flush()) return IoStatus(error);
+  if (unit.preconnected()) return kOk;
+  return unit.stream->cut() == 0 ? kOk : kErrTruncate;
 }
 
 void close_unit(Unit& unit) {
@@ -53,7 +51,7 @@ int open_file(const std::string& name) {
   return fd;
 }
 
-int connect(int number, std::string_view name, OpenStatus status, Form form, Access access) {
+IoStatus connect(int number, std::string_view name, OpenStatus status, Form form, Access access) {
   Unit& unit = g_units[static_cast<std::size_t>(number)];
   const std::string file(text_trimmed(name));
   if (file.empty()) return kErrNullName;
@@ -61,13 +59,13 @@ int connect(int number, std::string_view name, OpenStatus status, Form form, Acc
   const bool found = ::stat(file.c_str(), &info) == 0;
   if (unit.connected()) {
     if (found && !unit.preconnected() && info.st_dev == unit.device && info.st_ino == unit.inode) {
-      return 0;
+      return kOk;
     }
     close_unit(unit);
   }
-  if (status == OpenStatus::kOld && !found) return ENOENT;
+  if (status == OpenStatus::kOld && !found) return IoStatus(ENOENT);
   const int fd = open_file(file);
-  if (fd < 0) return errno;
+  if (fd < 0) return IoStatus(errno);
   if (access == Access::kAppend && ::lseek(fd, 0, SEEK_END) < 0) {
     ::close(fd);
     return kErrAppend;
@@ -77,7 +75,7 @@ int connect(int number, std::string_view name, OpenStatus status, Form form, Acc
 
 }  // namespace
 
-int attach(int number, int fd, std::string_view name, Form form) {
+IoStatus attach(int number, int fd, std::string_view name, Form form) {
   Unit& unit = g_units[static_cast<std::size_t>(number)];
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
@@ -91,7 +89,7 @@ int attach(int number, int fd, std::string_view name, Form form) {
   unit.formatted = form == Form::kFormatted;
   unit.last = Unit::Last::kNone;
   unit.eof = false;
-  return 0;
+  return kOk;
 }
 
 void connect_standard_units() {
@@ -105,33 +103,31 @@ void connect_standard_units() {
   attach(kStdOutUnit, 1, ::isatty(1) ? Stream::Buffering::kLine : Stream::Buffering::kFull);
 }
 
-int connect_for_transfer(int number, Form form, Unit*& unit) {
+IoStatus connect_for_transfer(int number, Form form, Unit*& unit) {
   unit = unit_at(number);
   if (unit == nullptr) return kErrUnitNumber;
   if (!unit->connected()) {
-    if (int status = connect(number, default_name(number), OpenStatus::kUnknown, form,
-                             Access::kSequential)) {
-      return status;
-    }
+    const IoStatus status =
+        connect(number, default_name(number), OpenStatus::kUnknown, form, Access::kSequential);
+    if (!status.ok()) return status;
   }
   if (unit->formatted != (form == Form::kFormatted)) {
     return form == Form::kFormatted ? kErrFormattedIo : kErrUnformattedIo;
   }
   if (form == Form::kUnformatted && !unit->stream->seekable()) return kErrUnformattedIo;
-  return 0;
+  return kOk;
 }
 
-int start_reading(Unit& unit) {
+IoStatus start_reading(Unit& unit) {
   if (unit.last == Unit::Last::kWriting) {
-    if (int status = unit.stream->flush()) return status;
+    if (int error = unit.stream->flush()) return IoStatus(error);
   }
   unit.last = Unit::Last::kReading;
-  return 0;
+  return kOk;
 }
 
-int start_writing(Unit& unit) {
+void start_writing(Unit& unit) {
   unit.last = Unit::Last::kWriting;
-  return 0;
 }
 
 void close_all() {
@@ -154,10 +150,15 @@ using detail::check;
 using detail::Transfer;
 using detail::Unit;
 
-int open(int unit, std::string_view name, OpenStatus status, Form form, Access access, Alt alt) {
+IoStatus open(int unit, std::string_view name, OpenStatus status, Form form, Access access,
+              Alt alt) {
   detail::Statement statement(Transfer{unit, {}, false, form == Form::kFormatted, name});
   if (detail::unit_at(unit) == nullptr) return check(kErrUnitNumber, "open", alt);
   return check(detail::connect(unit, name, status, form, access), "open", alt);
+}
+
+void open(int unit, std::string_view name, OpenStatus status, Form form, Access access) {
+  (void)open(unit, name, status, form, access, kNoAlt);
 }
 
 void close(int unit) {
@@ -167,29 +168,36 @@ void close(int unit) {
   detail::close_unit(*u);
 }
 
-int rewind(int unit, Alt alt) {
+IoStatus rewind(int unit, Alt alt) {
   Unit* u = detail::unit_at(unit);
   if (u == nullptr) return check(kErrUnitNumber, "rewind", alt);
-  if (!u->connected()) return 0;
+  if (!u->connected()) return kOk;
   detail::Statement statement(Transfer{unit, {}, false, u->formatted, {}});
   if (!u->stream->seekable()) return check(kErrBackspace, "rewind", alt);
   if (u->last == Unit::Last::kWriting) {
-    if (int status = detail::cut_if_written(*u)) return check(status, "endfile", alt);
+    if (const IoStatus status = detail::cut_if_written(*u); !status.ok()) {
+      return check(status, "endfile", alt);
+    }
     u->last = Unit::Last::kRewound;
   }
-  if (int status = u->stream->seek(0)) return check(status, "rewind", alt);
+  if (int error = u->stream->seek(0)) return check(error, "rewind", alt);
   u->eof = false;
-  return 0;
+  return kOk;
 }
 
-int backspace(int unit) {
+void rewind(int unit) {
+  (void)rewind(unit, kNoAlt);
+}
+
+// Each failure is fatal.
+void backspace(int unit) {
   Unit* u = detail::unit_at(unit);
-  if (u == nullptr) return check(kErrUnitNumber, "backspace", kNoAlt);
+  if (u == nullptr) detail::fatal(kErrUnitNumber, "backspace");
   detail::Statement statement(Transfer{unit, {}, true, u->formatted, {}});
-  if (!u->connected() || !u->stream->seekable()) return check(kErrBackspace, "backspace", kNoAlt);
+  if (!u->connected() || !u->stream->seekable()) detail::fatal(kErrBackspace, "backspace");
   if (u->eof) {
     u->eof = false;
-    return 0;
+    return;
   }
   if (u->last == Unit::Last::kWriting) {
     check(detail::cut_if_written(*u), "endfile", kNoAlt);
@@ -197,18 +205,16 @@ int backspace(int unit) {
   }
   Stream& stream = *u->stream;
   const off_t here = stream.tell();
-  if (here < 4) return check(kErrBackspace, "backspace", kNoAlt);
+  if (here < 4) detail::fatal(kErrBackspace, "backspace");
   unsigned char length[4];
   std::size_t got = 0;
-  if (int status = stream.seek(here - 4)) return check(status, "backspace", kNoAlt);
-  if (int status = stream.read(reinterpret_cast<char*>(length), 4, got)) {
-    return check(status, "backspace", kNoAlt);
-  }
+  check(stream.seek(here - 4), "backspace", kNoAlt);
+  check(stream.read(reinterpret_cast<char*>(length), 4, got), "backspace", kNoAlt);
   const off_t n = (off_t{length[0]} << 24) | (off_t{length[1]} << 16) | (off_t{length[2]} << 8) |
                   off_t{length[3]};
   const off_t start = here - n - 8;
-  if (got != 4 || start < 0) return check(kErrBackspace, "backspace", kNoAlt);
-  return check(stream.seek(start), "backspace", kNoAlt);
+  if (got != 4 || start < 0) detail::fatal(kErrBackspace, "backspace");
+  check(stream.seek(start), "backspace", kNoAlt);
 }
 
 bool exists(std::string_view name) {

@@ -8,14 +8,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr int unit = pf::kApertureUnit;
   const fuzz::FileOnUnit file(unit, pf::kApertureFileName, {data, size}, rec::Form::kUnformatted);
   std::int32_t ICOMP = 0;
-  if (pf::read_aperture_mode(unit, rec::kErrEndAlt, ICOMP) != 0) return 0;
+  if (!pf::read_aperture_mode(unit, rec::kErrEndAlt, ICOMP).ok()) return 0;
   pf::ApertureBoxRecord box;
-  const auto read_box = [&] {
-    const int status = pf::read_aperture_box(unit, rec::kErrEndAlt, box);
-    return status == 0 && pf::is_slit_section_marker(box) ? 1 : status;
-  };
-  if (fuzz::read_all(read_box) != 1) return 0;
+  bool marker = false;
+  fuzz::read_all([&] {
+    if (!pf::read_aperture_box(unit, rec::kErrEndAlt, box).ok()) return false;
+    marker = pf::is_slit_section_marker(box);
+    return !marker;
+  });
+  if (!marker) return 0;
   pf::SlitJawRecord jaw;
-  fuzz::read_all([&] { return pf::read_slit_jaw(unit, rec::kErrEndAlt, jaw); });
+  fuzz::read_all([&] { return pf::read_slit_jaw(unit, rec::kErrEndAlt, jaw).ok(); });
   return 0;
 }

@@ -25,7 +25,7 @@ void apply_codes(inputtools::CardStore& store) {
   fitedit::status_display(store);
   for (;;) {
     fitedit::Code code;
-    if (rec::read(rec::kStdInUnit, "(A12)", rec::kEndAlt, code) != 0) return;
+    if (!rec::read(rec::kStdInUnit, "(A12)", rec::kEndAlt, code).ok()) return;
     if (code.is_blank()) {
       if (fitedit::mark_plotted_sequence(store)) return;
     } else {
@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto [card_file, typed] = fuzz::split_at_zero({data, size});
   const fuzz::InWorkDir here;
   rec::rewind(rec::kStdOutUnit);
-  fuzz::put_file("FOR001.DAT", card_file);
+  fuzz::put_file(plotfiles::kInputCardFileName, card_file);
   inputtools::CardStore store;
   const bool loaded = inputtools::read_cards(store).empty();
-  rec::close(inputtools::kCardUnit);
+  rec::close(plotfiles::kInputCardUnit);
   if (!loaded) return 0;
   std::string answers(fuzz::as_text(typed));
   answers += kDialogueEnds;

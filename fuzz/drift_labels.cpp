@@ -8,8 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr int unit = pf::kDriftLabelUnit;
   const fuzz::FileOnUnit file(unit, pf::kDriftLabelFileName, {data, size}, rec::Form::kUnformatted);
   pf::DriftLabelFlagRecord flags;
-  if (pf::read_drift_label_flags(unit, rec::kErrEndAlt, flags) != 0) return 0;
+  if (!pf::read_drift_label_flags(unit, rec::kErrEndAlt, flags).ok()) return 0;
   pf::DriftLabelRecord label;
-  fuzz::read_all([&] { return pf::read_drift_label(unit, rec::kErrEndAlt, label); });
+  fuzz::read_all([&] { return pf::read_drift_label(unit, rec::kErrEndAlt, label).ok(); });
   return 0;
 }

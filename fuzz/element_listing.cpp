@@ -13,20 +13,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::FileOnUnit file(unit, pf::kElementTraceFileName, {data, size}, rec::Form::kFormatted);
   rec::rewind(rec::kStdOutUnit);
   elemlist::ListingLine title;
-  if (rec::read(unit, "(A)", rec::kErrEndAlt, title) != 0) return 0;
+  if (!rec::read(unit, "(A)", rec::kErrEndAlt, title).ok()) return 0;
   if (elemlist::is_binary_trace(title)) return 0;
   rec::write(rec::kStdOutUnit, "(1X,A,/,/)", elemlist::report_title(title));
   elemlist::ListingLine line;
   bool plotted = false;
   fuzz::read_all([&] {
-    const int status = rec::read(unit, "(A)", rec::kErrEndAlt, line);
-    if (status != 0) return status;
+    if (!rec::read(unit, "(A)", rec::kErrEndAlt, line).ok()) return false;
     plotted = plotted || elemlist::is_plot_page_start(line);
     if (plotted && elemlist::is_element_line(line)) {
       line[0] = ' ';
       elemlist::type2(rec::kStdOutUnit, line);
     }
-    return status;
+    return true;
   });
   return 0;
 }

@@ -13,9 +13,9 @@ constexpr int kUnit = pf::kElementTableUnit;
 
 void read_as_replot() {
   pf::ElementTableFile file;
-  if (pf::read_table_header(kUnit, rec::kErrEndAlt, file.header) != 0) return;
+  if (!pf::read_table_header(kUnit, rec::kErrEndAlt, file.header).ok()) return;
   if (file.header.INDMAX < 1) return;
-  if (pf::read_table_records(kUnit, rec::kErrEndAlt, file) != 0) return;
+  if (!pf::read_table_records(kUnit, rec::kErrEndAlt, file).ok()) return;
   plotbuild::restore_from(file, fuzz::fresh_object<plotbuild::BuildRun>());
 }
 
@@ -24,7 +24,7 @@ void read_as_replot() {
 // readers with alternatives, and its count check.
 void read_as_lister() {
   pf::TableHeaderRecord header;
-  if (pf::read_table_header_prefix(kUnit, rec::kErrEndAlt, header) != 0) return;
+  if (!pf::read_table_header_prefix(kUnit, rec::kErrEndAlt, header).ok()) return;
   if (header.INDMAX < 1 || header.INDMAX > pf::kMaxElements) return;
   std::vector<pf::ElementColumns> elements;
   pf::read_element_columns(kUnit, rec::kErrEndAlt, header.INDMAX, elements);
@@ -34,11 +34,11 @@ void read_as_lister() {
 // the later records in their three stretches.
 void read_as_ellipse_viewer() {
   pf::ElementTableFile file;
-  if (pf::read_table_header(kUnit, rec::kErrEndAlt, file.header) != 0) return;
+  if (!pf::read_table_header(kUnit, rec::kErrEndAlt, file.header).ok()) return;
   if (file.header.INDMAX < 1 || file.header.INDMAX > pf::kMaxElements) return;
-  if (pf::read_element_columns(kUnit, rec::kErrEndAlt, file.header.INDMAX, file.elements) != 0 ||
-      pf::read_fit_and_shift_records(kUnit, rec::kErrEndAlt, file) != 0 ||
-      pf::read_longitudinal_records(kUnit, rec::kErrEndAlt, file) != 0) {
+  if (!pf::read_element_columns(kUnit, rec::kErrEndAlt, file.header.INDMAX, file.elements).ok() ||
+      !pf::read_fit_and_shift_records(kUnit, rec::kErrEndAlt, file).ok() ||
+      !pf::read_longitudinal_records(kUnit, rec::kErrEndAlt, file).ok()) {
     return;
   }
   pf::read_cross_plane_records(kUnit, rec::kErrEndAlt, file);
@@ -46,7 +46,7 @@ void read_as_ellipse_viewer() {
 
 void read_fit_steps() {
   for (int record = 1; record <= 4; ++record) {
-    if (rec::read_record(kUnit, rec::kErrEndAlt) != 0) return;
+    if (!rec::read_record(kUnit, rec::kErrEndAlt).ok()) return;
   }
   pf::ElementTableFile steps;
   pf::read_varied_parameter_records(kUnit, rec::kErrEndAlt, steps);

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::FileOnUnit file(unit, pf::kElementTraceFileName, {data, size},
                               rec::Form::kUnformatted);
   pf::TraceHeaderRecord header;
-  if (pf::read_trace_header(unit, rec::kErrEndAlt, header) != 0) return 0;
+  if (!pf::read_trace_header(unit, rec::kErrEndAlt, header).ok()) return 0;
   plotbuild::BuildRun& run = fuzz::fresh_object<plotbuild::BuildRun>();
   plotbuild::take_unit_tags(header, run.units);
   plotbuild::read_element_records(unit, run);

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::FileOnUnit file(pf::kEnvelopeCurveUnit, pf::kEnvelopeCurveFileName, {data, size},
                               rec::Form::kUnformatted);
   pf::EnvelopeFlagRecord flags;
-  if (pf::read_envelope_flags(pf::kEnvelopeCurveUnit, rec::kErrEndAlt, flags) != 0) return 0;
+  if (!pf::read_envelope_flags(pf::kEnvelopeCurveUnit, rec::kErrEndAlt, flags).ok()) return 0;
   std::vector<pf::EnvelopeSample> samples;
   pf::read_envelope_samples(pf::kEnvelopeCurveUnit, rec::kErrEndAlt, flags.IPOIN, samples);
   return 0;

@@ -7,6 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr int unit = pf::kFitTableUnit;
   const fuzz::FileOnUnit file(unit, pf::kFitTableFileName, {data, size}, rec::Form::kUnformatted);
   pf::FitConstraintEntry record;
-  fuzz::read_all([&] { return pf::read_fit_table_record(unit, rec::kErrEndAlt, record); });
+  fuzz::read_all([&] { return pf::read_fit_table_record(unit, rec::kErrEndAlt, record).ok(); });
   return 0;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kUnit = 20;
 
-int read_by_plan(fuzz::Bytes plan) {
+rec::IoStatus read_by_plan(fuzz::Bytes plan) {
   rec::RecordReader reader(kUnit, rec::kErrEndAlt);
   for (const std::uint8_t step : plan) {
     std::int32_t integer = 0;
@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::ByteSource in({data, size});
   const fuzz::Bytes plan = in.take(in.byte() % 16);
   const fuzz::FileOnUnit file(kUnit, "framed.dat", in.rest(), rec::Form::kUnformatted);
-  fuzz::read_all([&] { return read_by_plan(plan); });
+  fuzz::read_all([&] { return read_by_plan(plan).ok(); });
   return 0;
 }

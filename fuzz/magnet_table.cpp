@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::FileOnUnit file(unit, pf::kMagnetTableFileName, {data, size},
                               rec::Form::kUnformatted);
   pf::MagnetTableRecord record;
-  fuzz::read_all([&] { return pf::read_magnet_table_record(unit, rec::kErrEndAlt, record); });
+  fuzz::read_all([&] { return pf::read_magnet_table_record(unit, rec::kErrEndAlt, record).ok(); });
   return 0;
 }

@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::FileOnUnit file(unit, pf::kMeasurementMarkerFileName, {data, size},
                               rec::Form::kUnformatted);
   pf::MeasurementFlagRecord flags;
-  if (pf::read_measurement_flags(unit, rec::kErrEndAlt, flags) != 0) return 0;
+  if (!pf::read_measurement_flags(unit, rec::kErrEndAlt, flags).ok()) return 0;
   pf::MeasurementMarkerRecord marker;
-  fuzz::read_all([&] { return pf::read_measurement_marker(unit, rec::kErrEndAlt, marker); });
+  fuzz::read_all([&] { return pf::read_measurement_marker(unit, rec::kErrEndAlt, marker).ok(); });
   return 0;
 }

@@ -12,18 +12,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rec::Text<90> title;
   std::int32_t IYTIT = 0;
   std::int32_t ISPEZ2 = 0;
-  if (pf::read_plot_text_line(unit, rec::kErrEndAlt, header) != 0 ||
-      pf::read_plot_text_line(unit, rec::kErrEndAlt, title) != 0 ||
-      pf::read_plot_integer_line(unit, rec::kErrEndAlt, IYTIT) != 0 ||
-      pf::read_plot_integer_line(unit, rec::kErrEndAlt, ISPEZ2) != 0) {
+  if (!pf::read_plot_text_line(unit, rec::kErrEndAlt, header).ok() ||
+      !pf::read_plot_text_line(unit, rec::kErrEndAlt, title).ok() ||
+      !pf::read_plot_integer_line(unit, rec::kErrEndAlt, IYTIT).ok() ||
+      !pf::read_plot_integer_line(unit, rec::kErrEndAlt, ISPEZ2).ok()) {
     return 0;
   }
   pf::ShownLabelLine line;
-  const auto read_magnet = [&] {
-    const int status = pf::read_shown_magnet_label(unit, rec::kErrEndAlt, line);
-    return status == 0 && line.p > pf::kSlitLabelThreshold ? 1 : status;
-  };
-  if (fuzz::read_all(read_magnet) != 1) return 0;
-  fuzz::read_all([&] { return pf::read_shown_slit_label(unit, rec::kErrEndAlt, line); });
+  bool marker = false;
+  fuzz::read_all([&] {
+    if (!pf::read_shown_magnet_label(unit, rec::kErrEndAlt, line).ok()) return false;
+    marker = line.p > pf::kSlitLabelThreshold;
+    return !marker;
+  });
+  if (!marker) return 0;
+  fuzz::read_all([&] { return pf::read_shown_slit_label(unit, rec::kErrEndAlt, line).ok(); });
   return 0;
 }

@@ -11,15 +11,16 @@ namespace {
 
 // Reading a 101st entry ends the program by design.
 bool within_capacity(std::string_view text) {
-  return std::count(text.begin(), text.end(), '\n') <= cal::kCalibrationCapacity;
+  return std::count(text.begin(), text.end(), '\n') <= calibration::kCalibrationCapacity;
 }
 
-void convert(const cal::CalibrationEntry* entry) {
-  const cal::Calibration c = entry == nullptr ? cal::Calibration{} : entry->coefficients;
+void convert(const calibration::CalibrationEntry* entry) {
+  const calibration::Calibration c =
+      entry == nullptr ? calibration::Calibration{} : entry->coefficients;
   std::int32_t idac = 0;
   float amps = 0;
-  cal::getdac(c.a1, idac, amps, c);
-  cal::getfield(idac, c);
+  calibration::getdac(c.a1, idac, amps, c);
+  calibration::getfield(idac, c);
 }
 
 }  // namespace
@@ -27,15 +28,15 @@ void convert(const cal::CalibrationEntry* entry) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!within_capacity(fuzz::as_text({data, size}))) return 0;
   const fuzz::InWorkDir here;
-  fuzz::put_file(cal::kCalibrationFileName, {data, size});
-  cal::CalibrationTable table;
-  if (cal::read_quad_calibration_file(table, rec::kErrAlt) != 0) return 0;
+  fuzz::put_file(calibration::kCalibrationFileName, {data, size});
+  calibration::CalibrationTable table;
+  if (!calibration::read_quad_calibration_file(table, rec::kErrAlt).ok()) return 0;
   for (int i = 0; i < table.count; ++i) {
-    const cal::CalibrationEntry& e = table.entries[i];
-    convert(cal::calibration_lookup(table, e.qlab, 0.001f * static_cast<float>(e.leff),
-                                    0.1f * static_cast<float>(e.ja)));
-    convert(cal::calibration_lookup(table, "    ", 0.001f * static_cast<float>(e.leff),
-                                    0.1f * static_cast<float>(e.ja)));
+    const calibration::CalibrationEntry& e = table.entries[i];
+    convert(calibration::calibration_lookup(table, e.qlab, 0.001f * static_cast<float>(e.leff),
+                                            0.1f * static_cast<float>(e.ja)));
+    convert(calibration::calibration_lookup(table, "    ", 0.001f * static_cast<float>(e.leff),
+                                            0.1f * static_cast<float>(e.ja)));
   }
   return 0;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 namespace pf = plotfiles;
-constexpr int kUnit = 0;
+constexpr int kUnit = pf::kSecondOrderUnit;
 
 void pick_components(const pf::MatrixRecord& record) {
   for (int i = 1; i <= pf::kMatrixRows; ++i) {
@@ -30,14 +30,15 @@ void pick_components(const pf::MatrixRecord& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fuzz::FileOnUnit file(kUnit, "FOR000.DAT", {data, size}, rec::Form::kUnformatted);
+  const fuzz::FileOnUnit file(kUnit, pf::kSecondOrderFileName, {data, size},
+                              rec::Form::kUnformatted);
   pf::SecondOrderHeader header;
-  if (pf::read_second_order_header(kUnit, rec::kErrEndAlt, header) != 0) return 0;
+  if (!pf::read_second_order_header(kUnit, rec::kErrEndAlt, header).ok()) return 0;
   pf::MatrixRecord record;
   fuzz::read_all([&] {
-    const int status = pf::read_matrix_record(kUnit, rec::kErrEndAlt, record);
-    if (status == 0) pick_components(record);
-    return status;
+    if (!pf::read_matrix_record(kUnit, rec::kErrEndAlt, record).ok()) return false;
+    pick_components(record);
+    return true;
   });
   return 0;
 }

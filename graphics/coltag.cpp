@@ -1,7 +1,7 @@
 #include "graphics/coltag.h"
 
-namespace ps {
+namespace graphics::ps {
 
 Coltag coltag;
 
-}  // namespace ps
+}  // namespace graphics::ps

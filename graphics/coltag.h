@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace ps {
+namespace graphics::ps {
 
 struct Coltag {
   std::int32_t colour = 0;  // 0: setcol writes nothing, the whole page is black
@@ -17,4 +17,4 @@ struct Coltag {
 
 extern Coltag coltag;
 
-}  // namespace ps
+}  // namespace graphics::ps

@@ -7,7 +7,7 @@
 
 #include "common/record.h"
 
-namespace ps {
+namespace graphics::ps {
 namespace {
 
 struct Rgb {
@@ -66,8 +66,9 @@ std::string ps_string(std::string_view text) {
 
 void inips(std::string_view name, std::string_view header) {
   // A file that cannot be created is reported by the open that follows.
-  if (rec::open(kPsUnit, name, rec::OpenStatus::kUnknown, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kPsUnit, name, rec::OpenStatus::kUnknown, rec::Form::kFormatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return;
   }
   rec::write(kPsUnit, "(A)", header);
@@ -120,4 +121,4 @@ void psflush() {
   rec::message_to(kPsUnit, "st");
 }
 
-}  // namespace ps
+}  // namespace graphics::ps

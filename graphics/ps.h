@@ -9,7 +9,7 @@
 
 #include "graphics/coltag.h"
 
-namespace ps {
+namespace graphics::ps {
 
 constexpr int kPsUnit = 25;
 
@@ -35,4 +35,4 @@ void inips(std::string_view name, std::string_view header);
 // The text as it goes inside a PostScript string: "(", ")" and "\" escaped.
 std::string ps_string(std::string_view text);
 
-}  // namespace ps
+}  // namespace graphics::ps

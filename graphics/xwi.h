@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-namespace xwi {
+namespace graphics::xwi {
 
 // Set-up and closing.  inixwi runs once per process; it ends the process
 // with status -1 when no display can be opened.
@@ -62,4 +62,4 @@ void mysleep(int ms);
 void GetMovement(const XEvent& event);
 void GetConfigure(const XConfigureEvent& event);
 
-}  // namespace xwi
+}  // namespace graphics::xwi

@@ -4,7 +4,7 @@
 #include "common/record.h"
 #include "graphics/xwi_state.h"
 
-namespace xwi::detail {
+namespace graphics::xwi::detail {
 
 State g;
 volatile std::sig_atomic_t image = 0;
@@ -27,4 +27,4 @@ void diag(std::string_view line) {
   rec::write(rec::kStdOutUnit, "(A)", line);
 }
 
-}  // namespace xwi::detail
+}  // namespace graphics::xwi::detail

@@ -4,7 +4,7 @@
 #include "graphics/xwi.h"
 #include "graphics/xwi_state.h"
 
-namespace xwi {
+namespace graphics::xwi {
 namespace detail {
 
 void set_foreground(unsigned long pixel) {
@@ -169,4 +169,4 @@ void grasave() {
   detail::image = 1;
 }
 
-}  // namespace xwi
+}  // namespace graphics::xwi

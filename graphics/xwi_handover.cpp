@@ -6,7 +6,7 @@
 #include "graphics/xwi.h"
 #include "graphics/xwi_state.h"
 
-namespace xwi {
+namespace graphics::xwi {
 namespace detail {
 
 constexpr int kRestorePause = 100;
@@ -80,4 +80,4 @@ void GetConfigure(const XConfigureEvent& event) {
   g.window1H = event.height;
 }
 
-}  // namespace xwi
+}  // namespace graphics::xwi

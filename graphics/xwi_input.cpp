@@ -13,7 +13,7 @@
 #include "graphics/xwi.h"
 #include "graphics/xwi_state.h"
 
-namespace xwi {
+namespace graphics::xwi {
 namespace detail {
 namespace {
 
@@ -238,4 +238,4 @@ int getinter() {
   return g.count;
 }
 
-}  // namespace xwi
+}  // namespace graphics::xwi

@@ -7,7 +7,7 @@
 #include "graphics/xwi.h"
 #include "graphics/xwi_state.h"
 
-namespace xwi {
+namespace graphics::xwi {
 namespace detail {
 namespace {
 
@@ -243,4 +243,4 @@ int menu3(float x, float y, int /*len*/, int n, std::span<const std::string_view
   return detail::run(m, x, y, labels);
 }
 
-}  // namespace xwi
+}  // namespace graphics::xwi

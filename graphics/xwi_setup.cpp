@@ -7,7 +7,7 @@
 #include "graphics/xwi.h"
 #include "graphics/xwi_state.h"
 
-namespace xwi {
+namespace graphics::xwi {
 namespace detail {
 namespace {
 
@@ -203,4 +203,4 @@ void closer() {
   g.dpy = nullptr;
 }
 
-}  // namespace xwi
+}  // namespace graphics::xwi

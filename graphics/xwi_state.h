@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace xwi::detail {
+namespace graphics::xwi::detail {
 
 constexpr int kColours = 9;
 constexpr int kTextFonts = 4;
@@ -83,4 +83,4 @@ void query_screen();
 // The millisecond pause.
 void wait(int ms);
 
-}  // namespace xwi::detail
+}  // namespace graphics::xwi::detail

@@ -36,8 +36,9 @@ auto index(int line_number) {
 
 std::string_view read_cards(CardStore& store) {
   store = CardStore{};
-  if (rec::open(kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(plotfiles::kInputCardUnit, plotfiles::kInputCardFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return kNotFound;
   }
   CardLines pending;
@@ -47,9 +48,9 @@ std::string_view read_cards(CardStore& store) {
   for (;;) {
     // Only the reading of the basic sequence handles a read error itself.
     const rec::Alt alt = store.nseq() == 0 ? rec::kErrEndAlt : rec::kEndAlt;
-    const int status = rec::read(kCardUnit, "(A80)", alt, card);
-    if (status > 0) return kNotFound;
-    if (status < 0) {
+    const rec::IoStatus status = rec::read(plotfiles::kInputCardUnit, "(A80)", alt, card);
+    if (status.error()) return kNotFound;
+    if (status.end_of_file()) {
       if (store.nseq() > 0) break;
       return any_line ? "(' No SENTINEL card found')" : kNotFound;
     }

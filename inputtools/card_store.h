@@ -13,15 +13,13 @@
 #include <string_view>
 
 #include "inputtools/card.h"
+#include "plotfiles/input_card_file.h"
 
 namespace inputtools {
 
 // The sequence pointer table holds at most this many sequences, the end
 // sequence included.
 constexpr int kMaxSequences = 20;
-
-// FOR001.DAT is read and written through this unit.
-constexpr int kCardUnit = 1;
 
 struct CardStore {
   CardLines line;          // line[0] is line 1 of the file

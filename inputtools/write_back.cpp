@@ -8,8 +8,6 @@
 namespace inputtools {
 namespace {
 
-constexpr const char* kFileName = "FOR001.DAT";
-
 void write_card(Card& card, Column80Check check) {
   if (check == Column80Check::kOn && column_char(card, kCardWidth) != ' ' &&
       column_char(card, kCardWidth) != '/') {
@@ -18,7 +16,7 @@ void write_card(Card& card, Column80Check check) {
   }
   const std::string width = std::to_string(card_width(card));
   const std::string layout = (card[0] == ' ' ? "(A" : "(1X,A") + width + ")";
-  rec::write(kCardUnit, layout, card);
+  rec::write(plotfiles::kInputCardUnit, layout, card);
 }
 
 }  // namespace
@@ -26,10 +24,12 @@ void write_card(Card& card, Column80Check check) {
 void write_back(std::span<Card> lines, Column80Check check, int sentinel_cards) {
   const auto write = [&] {
     for (Card& card : lines) write_card(card, check);
-    for (int i = 0; i < sentinel_cards; ++i) rec::write(kCardUnit, "(' SENTINEL')");
+    for (int i = 0; i < sentinel_cards; ++i) rec::write(plotfiles::kInputCardUnit, "(' SENTINEL')");
   };
-  if (int error = rec::rewrite_file(kFileName, kCardUnit, write, rec::kErrAlt)) {
-    rec::message_to(rec::kStdErrUnit, "FOR001.DAT not rewritten: ", rec::status_text(error));
+  if (const rec::IoStatus status = rec::rewrite_file(
+          plotfiles::kInputCardFileName, plotfiles::kInputCardUnit, write, rec::kErrAlt);
+      !status.ok()) {
+    rec::message_to(rec::kStdErrUnit, "FOR001.DAT not rewritten: ", rec::status_text(status));
     rec::exit_program(1);
   }
 }

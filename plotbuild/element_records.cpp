@@ -11,7 +11,6 @@ namespace {
 namespace tc = plotfiles::type_code;
 
 constexpr float kPi = 3.14159F;
-constexpr std::int32_t kMaxLabelsPerStep = 14;
 
 // The word's leading characters, converted when the table knows them.
 template <std::size_t N>
@@ -34,41 +33,22 @@ std::int32_t nearest_integer(float value) {
 std::string_view kind_of(const plotfiles::TraceElementRecord& r, const DispatchState& state,
                          std::int32_t SLITS) {
   switch (r.TYP) {
-    case tc::kBeam:
-      return plotfiles::kBeam;
     case tc::kFringeOrRotat:
-      return r.XDA[0] == 1000.0F ? plotfiles::kFringe : plotfiles::kRotat;
-    case tc::kDrift:
-      return plotfiles::kDrift;
-    case tc::kBend:
-      return plotfiles::kBend;
+      if (r.XDA[0] == 1000.0F) return plotfiles::kFringe;
+      break;
     case tc::kQuad:
-      return state.EQUAD == 1 ? plotfiles::kEquad : plotfiles::kQuad;
+      if (state.EQUAD == 1) return plotfiles::kEquad;
+      break;
     case tc::kSlit:
-      return SLITS == 1 ? plotfiles::kSlit : std::string_view();
-    case tc::kAxisShift:
-      return plotfiles::kAxisShift;
-    case tc::kAcc:
-      return plotfiles::kAcc;
+      if (SLITS != 1) return {};
+      break;
     case tc::kMatrix:
-      return r.ZS != 0.0F ? plotfiles::kMatrix : std::string_view();
-    case tc::kSext:
-      return plotfiles::kSext;
-    case tc::kSolo:
-      return plotfiles::kSolo;
-    case tc::kZRo:
-      return plotfiles::kZRo;
-    case tc::kWien:
-      return plotfiles::kWien;
-    case tc::kSpaceCharge:
-      return plotfiles::kSpaceCharge;
-    case tc::kRfCavity:
-      return plotfiles::kRfCavity;
-    case tc::kScint:
-      return plotfiles::kScint;
+      if (r.ZS == 0.0F) return {};
+      break;
     default:
-      return {};
+      break;
   }
+  return plotfiles::kind_of_type(r.TYP);
 }
 
 void take_start_values(BuildRun& run) {
@@ -134,7 +114,7 @@ RecordOutcome fit_rule(const plotfiles::TraceElementRecord& r, BuildRun& run) {
   c.ZZ = r.SIG[0];
   if (r.SIG[1] == f.CHIST || f.ICH == kMaxFitSteps) return RecordOutcome::kDone;
   const std::int32_t N = plotfiles::word_as_integer(r.SIG[2]);
-  if (N > kMaxLabelsPerStep) return RecordOutcome::kLabelCountTooLarge;
+  if (N > plotfiles::kMaxFitRecordLabels) return RecordOutcome::kLabelCountTooLarge;
   if (N > 0 && f.JMAX + N > kMaxVariedLabels) return RecordOutcome::kTooManyLabels;
   const std::int32_t step = f.ICH;
   ++f.ICH;
@@ -268,7 +248,7 @@ RecordOutcome make_row(const plotfiles::TraceElementRecord& r, std::string_view 
 // After the element limit: is there another element record?
 bool more_elements(int unit, const BuildRun& run) {
   plotfiles::TraceElementRecord record;
-  while (plotfiles::read_trace_element(unit, rec::kErrEndAlt, record) == 0) {
+  while (plotfiles::read_trace_element(unit, rec::kErrEndAlt, record).ok()) {
     if (makes_element(record, run)) return true;
   }
   return false;
@@ -320,9 +300,9 @@ RecordOutcome read_element_records(int unit, BuildRun& run) {
   DispatchState state;
   plotfiles::TraceElementRecord record;
   for (;;) {
-    const int status = plotfiles::read_trace_element(unit, rec::kErrEndAlt, record);
-    if (status < 0) return RecordOutcome::kDone;
-    if (status > 0) return RecordOutcome::kUnreadable;
+    const rec::IoStatus status = plotfiles::read_trace_element(unit, rec::kErrEndAlt, record);
+    if (status.end_of_file()) return RecordOutcome::kDone;
+    if (status.error()) return RecordOutcome::kUnreadable;
     const RecordOutcome outcome = dispatch_record(record, state, run);
     if (outcome == RecordOutcome::kLimitReached && more_elements(unit, run)) run.IT = 1;
     if (outcome != RecordOutcome::kDone) return outcome;

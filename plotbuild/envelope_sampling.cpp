@@ -10,8 +10,6 @@
 namespace plotbuild {
 namespace {
 
-constexpr int kGridPoints = 400;
-
 float below_axis(float v, float scale) {
   return plotfiles::within_frame(plotfiles::plot_below_axis(v, scale));
 }
@@ -122,9 +120,12 @@ void write_envelope_curves(const BuildRun& run) {
   const ElementTable& t = run.table;
   const plotfiles::DisplayParameters& d = run.display;
   std::vector<plotfiles::EnvelopeSample> samples;
-  const float step = (d.ZMAX - d.ZMIN) / 400.0F;
+  // The samples stand on a grid of as many points as the file may hold, over
+  // ZMIN to ZMAX; those inside the beam line are written.
+  using plotfiles::kMaxEnvelopeSamples;
+  const float step = (d.ZMAX - d.ZMIN) / static_cast<float>(kMaxEnvelopeSamples);
   float z = d.ZMIN - step;
-  for (int k = 0; k < kGridPoints; ++k) {
+  for (std::int32_t k = 0; k < kMaxEnvelopeSamples; ++k) {
     z = z + step;
     if (t.Z[0] <= z && z <= t.Z[t.INDMAX - 1]) samples.push_back(sample_at(run, z));
   }

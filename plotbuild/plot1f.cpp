@@ -61,8 +61,9 @@ void check_outcome(RecordOutcome outcome) {
 }
 
 void read_element_file(BuildRun& run) {
-  if (rec::open(pf::kElementTraceUnit, pf::kElementTraceFileName, rec::OpenStatus::kOld,
-                rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(pf::kElementTraceUnit, pf::kElementTraceFileName, rec::OpenStatus::kOld,
+                 rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     no_run();
   }
   pf::TraceHeaderRecord header;
@@ -83,23 +84,25 @@ void write_element_table(const BuildRun& run) {
 }
 
 void read_element_table(BuildRun& run) {
-  if (rec::open(pf::kElementTableUnit, pf::kElementTableFileName, rec::OpenStatus::kOld,
-                rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(pf::kElementTableUnit, pf::kElementTableFileName, rec::OpenStatus::kOld,
+                 rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     no_run();
   }
   pf::ElementTableFile file;
-  if (pf::read_table_header(pf::kElementTableUnit, rec::kErrAlt, file.header) != 0) no_run();
+  if (!pf::read_table_header(pf::kElementTableUnit, rec::kErrAlt, file.header).ok()) no_run();
   if (file.header.INDMAX < 1) end_with("FOR015.DAT holds no element.", kNoRunStatus);
-  if (pf::read_table_records(pf::kElementTableUnit, rec::kNoAlt, file) != 0) {
+  if (!pf::read_table_records(pf::kElementTableUnit, rec::kNoAlt, file).ok()) {
     end_with("FOR015.DAT holds a count that the element table cannot take.", kNoRunStatus);
   }
   restore_from(file, run);
 }
 
 void read_display_parameters(BuildRun& run) {
-  if (rec::open(pf::kDisplayParameterUnit, pf::kDisplayParameterFileName, rec::OpenStatus::kOld,
-                rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt) != 0 ||
-      pf::read_display_parameters(pf::kDisplayParameterUnit, run.display) != 0) {
+  if (!rec::open(pf::kDisplayParameterUnit, pf::kDisplayParameterFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok() ||
+      !pf::read_display_parameters(pf::kDisplayParameterUnit, run.display).ok()) {
     end_with("Display file (FOR004.DAT) not found.", kDisplayFileStatus);
   }
 }

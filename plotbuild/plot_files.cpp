@@ -6,6 +6,7 @@
 #include "plotfiles/aperture_file.h"
 #include "plotfiles/drift_label_file.h"
 #include "plotfiles/element_kind.h"
+#include "plotfiles/input_card_file.h"
 #include "plotfiles/plot_frame.h"
 #include "plotfiles/plot_label_file.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 namespace pf = plotfiles;
 
-constexpr int kTitleUnit = 1;
-constexpr std::string_view kTitleFileName = "FOR001.DAT";
 constexpr std::size_t kCleanedColumns = 83;
 
 // Positions of row i in plot units.
@@ -96,9 +95,9 @@ rec::Text<90> plot_header(const BuildRun& run) {
 
 rec::Text<90> title_card() {
   rec::Text<90> UEBER;
-  rec::open(kTitleUnit, kTitleFileName, rec::OpenStatus::kOld);
-  rec::read(kTitleUnit, "(A)", rec::kNoAlt, UEBER);
-  rec::close(kTitleUnit);
+  rec::open(pf::kInputCardUnit, pf::kInputCardFileName, rec::OpenStatus::kOld);
+  rec::read(pf::kInputCardUnit, "(A)", UEBER);
+  rec::close(pf::kInputCardUnit);
   clean_title(UEBER);
   return UEBER;
 }

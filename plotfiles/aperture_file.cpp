@@ -6,7 +6,7 @@ void write_aperture_mode(int unit, std::int32_t ICOMP) {
   rec::write_record(unit, ICOMP);
 }
 
-int read_aperture_mode(int unit, rec::Alt alt, std::int32_t& ICOMP) {
+rec::IoStatus read_aperture_mode(int unit, rec::Alt alt, std::int32_t& ICOMP) {
   return rec::read_record(unit, alt, ICOMP);
 }
 
@@ -14,7 +14,7 @@ void write_aperture_box(int unit, const ApertureBoxRecord& r) {
   rec::write_record(unit, r.Z1, r.Z2, r.X, r.Y);
 }
 
-int read_aperture_box(int unit, rec::Alt alt, ApertureBoxRecord& r) {
+rec::IoStatus read_aperture_box(int unit, rec::Alt alt, ApertureBoxRecord& r) {
   return rec::read_record(unit, alt, r.Z1, r.Z2, r.X, r.Y);
 }
 
@@ -30,7 +30,7 @@ void write_slit_jaw(int unit, const SlitJawRecord& r) {
   rec::write_record(unit, r.Z1, r.X, r.Y);
 }
 
-int read_slit_jaw(int unit, rec::Alt alt, SlitJawRecord& r) {
+rec::IoStatus read_slit_jaw(int unit, rec::Alt alt, SlitJawRecord& r) {
   return rec::read_record(unit, alt, r.Z1, r.X, r.Y);
 }
 

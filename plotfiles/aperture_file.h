@@ -36,18 +36,18 @@ struct SlitJawRecord {
 };
 
 void write_aperture_mode(int unit, std::int32_t ICOMP);
-int read_aperture_mode(int unit, rec::Alt alt, std::int32_t& ICOMP);
+rec::IoStatus read_aperture_mode(int unit, rec::Alt alt, std::int32_t& ICOMP);
 
 void write_aperture_box(int unit, const ApertureBoxRecord& record);
 // Reads a box record; the slit section marker reads as a box whose Z1 is
 // above the threshold.
-int read_aperture_box(int unit, rec::Alt alt, ApertureBoxRecord& record);
+rec::IoStatus read_aperture_box(int unit, rec::Alt alt, ApertureBoxRecord& record);
 bool is_slit_section_marker(const ApertureBoxRecord& record);
 
 // The marker: 2000.0 and three words without meaning (written as 0.0).
 void write_slit_section_marker(int unit);
 
 void write_slit_jaw(int unit, const SlitJawRecord& record);
-int read_slit_jaw(int unit, rec::Alt alt, SlitJawRecord& record);
+rec::IoStatus read_slit_jaw(int unit, rec::Alt alt, SlitJawRecord& record);
 
 }  // namespace plotfiles

@@ -7,7 +7,7 @@ void write_beamline_table_record(int unit, const BeamlineTableRecord& r) {
                     r.DIM2, r.DIM3, r.DY, r.DIM2, r.DIM3);
 }
 
-int read_beamline_table_record(int unit, rec::Alt alt, BeamlineTableRecord& r) {
+rec::IoStatus read_beamline_table_record(int unit, rec::Alt alt, BeamlineTableRecord& r) {
   return rec::read_record(unit, alt, r.TITEL, r.LABEL, r.Z, r.DIM1, r.XMAX, r.DIM2, r.YMAX, r.DIM2,
                           r.D, r.DIM2, r.DIM3, r.DY, r.DIM2, r.DIM3);
 }

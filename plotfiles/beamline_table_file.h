@@ -26,6 +26,6 @@ struct BeamlineTableRecord {
 };
 
 void write_beamline_table_record(int unit, const BeamlineTableRecord& record);
-int read_beamline_table_record(int unit, rec::Alt alt, BeamlineTableRecord& record);
+rec::IoStatus read_beamline_table_record(int unit, rec::Alt alt, BeamlineTableRecord& record);
 
 }  // namespace plotfiles

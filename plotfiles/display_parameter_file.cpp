@@ -7,10 +7,10 @@ std::int32_t truncate_to_integer(float value) {
   return static_cast<std::int32_t>(value);
 }
 
-int read_display_parameter_line(int unit, DisplayParameterLine& line) {
+rec::IoStatus read_display_parameter_line(int unit, DisplayParameterLine& line) {
   line.text = "";
-  int status = rec::read(unit, "(A)", rec::kErrEndAlt, line.text);
-  if (status != 0) return status;
+  const rec::IoStatus status = rec::read(unit, "(A)", rec::kErrEndAlt, line.text);
+  if (!status.ok()) return status;
   for (std::size_t i = 0; i < line.text.size(); ++i) {
     if (line.text[i] == '\r' || line.text[i] == '\n') line.text[i] = ' ';
   }
@@ -77,16 +77,16 @@ void finish_display_parameters(DisplayParameters& p) {
   p.ISPEZ2 -= 10 * p.MOD;
 }
 
-int read_display_parameters(int unit, DisplayParameters& parameters) {
+rec::IoStatus read_display_parameters(int unit, DisplayParameters& parameters) {
   DisplayParameterLine line;
   for (;;) {
-    const int status = read_display_parameter_line(unit, line);
-    if (status < 0) break;
-    if (status > 0) return status;
+    const rec::IoStatus status = read_display_parameter_line(unit, line);
+    if (status.end_of_file()) break;
+    if (!status.ok()) return status;
     apply_display_parameter_line(parameters, line);
   }
   finish_display_parameters(parameters);
-  return 0;
+  return rec::kOk;
 }
 
 }  // namespace plotfiles

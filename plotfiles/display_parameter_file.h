@@ -28,7 +28,7 @@ struct DisplayParameterLine {
 // Reads the next line: 0; -1 at the end of the file; a positive status when
 // the line cannot be read or its keyword and value cannot be read by the
 // layout.  Never fatal.
-int read_display_parameter_line(int unit, DisplayParameterLine& line);
+rec::IoStatus read_display_parameter_line(int unit, DisplayParameterLine& line);
 
 // Writes keyword and value by "(A10,F10.2)" (the editor's form of a line).
 void write_display_parameter_line(int unit, const rec::Text<10>& keyword, float value);
@@ -78,7 +78,7 @@ void finish_display_parameters(DisplayParameters& parameters);
 
 // Reads every line of the open unit into `parameters` and finishes them: 0,
 // or the positive status of the line that failed.
-int read_display_parameters(int unit, DisplayParameters& parameters);
+rec::IoStatus read_display_parameters(int unit, DisplayParameters& parameters);
 
 // A real truncated toward zero to a 32-bit integer; a value outside the
 // integer range (or not a number) gives the most negative integer, as the

@@ -6,7 +6,7 @@ void write_drift_label_flags(int unit, const DriftLabelFlagRecord& r) {
   rec::write_record(unit, r.ISPEZ, r.ILABS);
 }
 
-int read_drift_label_flags(int unit, rec::Alt alt, DriftLabelFlagRecord& r) {
+rec::IoStatus read_drift_label_flags(int unit, rec::Alt alt, DriftLabelFlagRecord& r) {
   return rec::read_record(unit, alt, r.ISPEZ, r.ILABS);
 }
 
@@ -14,7 +14,7 @@ void write_drift_label(int unit, const DriftLabelRecord& r) {
   rec::write_record(unit, r.ZP, r.LABEL);
 }
 
-int read_drift_label(int unit, rec::Alt alt, DriftLabelRecord& r) {
+rec::IoStatus read_drift_label(int unit, rec::Alt alt, DriftLabelRecord& r) {
   return rec::read_record(unit, alt, r.ZP, r.LABEL);
 }
 

@@ -23,8 +23,8 @@ struct DriftLabelRecord {
 };
 
 void write_drift_label_flags(int unit, const DriftLabelFlagRecord& record);
-int read_drift_label_flags(int unit, rec::Alt alt, DriftLabelFlagRecord& record);
+rec::IoStatus read_drift_label_flags(int unit, rec::Alt alt, DriftLabelFlagRecord& record);
 void write_drift_label(int unit, const DriftLabelRecord& record);
-int read_drift_label(int unit, rec::Alt alt, DriftLabelRecord& record);
+rec::IoStatus read_drift_label(int unit, rec::Alt alt, DriftLabelRecord& record);
 
 }  // namespace plotfiles

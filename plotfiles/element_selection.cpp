@@ -9,8 +9,8 @@ int select_element(std::string_view answer, std::string_view number_layout, int 
   const int count = static_cast<int>(elements.size());
   float z = 0.0F;
   rec::Text<4> label = "%%%%";
-  if (rec::read(answer, number_layout, rec::kErrAlt, z) != 0) {
-    rec::read(answer, "(A4)", rec::kErrAlt, label);
+  if (!rec::read(answer, number_layout, rec::kErrAlt, z).ok()) {
+    (void)rec::read(answer, "(A4)", rec::kErrAlt, label);
     z = 9999.0F;
   } else if (z < 0) {
     return current - 1 < 1 ? count : current - 1;

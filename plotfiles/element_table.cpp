@@ -3,13 +3,13 @@
 namespace plotfiles {
 
 TableRead read_element_table_status(int unit, HeaderPart part, ElementTable& table) {
-  const int status = part == HeaderPart::kWhole
-                         ? read_table_header(unit, rec::kErrAlt, table.header)
-                         : read_table_header_prefix(unit, rec::kErrAlt, table.header);
-  if (status != 0) return TableRead::kUnreadableHeader;
+  const rec::IoStatus status = part == HeaderPart::kWhole
+                                   ? read_table_header(unit, rec::kErrAlt, table.header)
+                                   : read_table_header_prefix(unit, rec::kErrAlt, table.header);
+  if (!status.ok()) return TableRead::kUnreadableHeader;
   if (table.header.INDMAX < 1) return TableRead::kNoElements;
   if (table.header.INDMAX > kMaxElements) return TableRead::kTooManyElements;
-  read_element_columns(unit, rec::kNoAlt, table.header.INDMAX, table.elements);
+  (void)read_element_columns(unit, rec::kNoAlt, table.header.INDMAX, table.elements);
   return TableRead::kRead;
 }
 

@@ -47,7 +47,7 @@ void write_list(int unit, const std::vector<T>& items) {
 
 // Reads one record of n items into `items`.
 template <class T>
-int read_list(int unit, rec::Alt alt, std::int32_t n, std::vector<T>& items) {
+rec::IoStatus read_list(int unit, rec::Alt alt, std::int32_t n, std::vector<T>& items) {
   items.assign(count_of(n), T{});
   rec::RecordReader r(unit, alt);
   for (T& item : items) get(r, item);
@@ -61,13 +61,13 @@ void write_table_header(int unit, const TableHeaderRecord& h) {
                     h.IND, h.IN, h.IS, h.ICH, h.CHI, h.IPOINT, h.SAVE1, h.SAVE2, h.SAVE3);
 }
 
-int read_table_header(int unit, rec::Alt alt, TableHeaderRecord& h) {
+rec::IoStatus read_table_header(int unit, rec::Alt alt, TableHeaderRecord& h) {
   return rec::read_record(unit, alt, h.DIM1, h.DIM2, h.DIM3, h.DIM4, h.DIM5, h.DIM6, h.P, h.DELP,
                           h.INDMAX, h.IND, h.IN, h.IS, h.ICH, h.CHI, h.IPOINT, h.SAVE1, h.SAVE2,
                           h.SAVE3);
 }
 
-int read_table_header_prefix(int unit, rec::Alt alt, TableHeaderRecord& h) {
+rec::IoStatus read_table_header_prefix(int unit, rec::Alt alt, TableHeaderRecord& h) {
   return rec::read_record(unit, alt, h.DIM1, h.DIM2, h.DIM3, h.DIM4, h.DIM5, h.DIM6, h.P, h.DELP,
                           h.INDMAX, h.IND, h.IN, h.IS, h.ICH, std::span<float>(h.CHI.data(), 5));
 }
@@ -81,21 +81,19 @@ bool label_count_within_capacity(std::int32_t JMAX) {
   return within(JMAX, kMaxVariedLabels);
 }
 
-int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
-                         std::vector<ElementColumns>& elements) {
+rec::IoStatus read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
+                                   std::vector<ElementColumns>& elements) {
   return read_list(unit, alt, INDMAX, elements);
 }
 
-int read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& f) {
-  const int status = rec::read_record(unit, alt, f.JMAX, f.ICH);
-  if (status != 0) return status;
-  if (!label_count_within_capacity(f.JMAX) || !within(f.ICH, kMaxFitSteps)) {
-    return kErrOverCapacity;
-  }
+TableRecordsStatus read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  const rec::IoStatus status = rec::read_record(unit, alt, f.JMAX, f.ICH);
+  if (!status.ok()) return {status};
+  if (!label_count_within_capacity(f.JMAX) || !within(f.ICH, kMaxFitSteps)) return kOverCapacity;
   f.LABVS.assign(count_of(f.JMAX), rec::Text<4>());
   f.IREM.assign(count_of(f.ICH), 0);
   f.FAIL.assign(count_of(f.ICH), 0);
-  return rec::read_record(unit, alt, f.LABVS, f.IREM, f.FAIL);
+  return {rec::read_record(unit, alt, f.LABVS, f.IREM, f.FAIL)};
 }
 
 void write_table_records(int unit, const ElementTableFile& f) {
@@ -114,53 +112,54 @@ void write_table_records(int unit, const ElementTableFile& f) {
   for (const CrossPlaneRecord& c : f.cross_plane) rec::write_record(unit, c.R13, c.R24);
 }
 
-int read_table_records(int unit, rec::Alt alt, ElementTableFile& f) {
-  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
-  int status = read_list(unit, alt, f.header.INDMAX, f.elements);
-  if (status == 0) status = read_fit_and_shift_records(unit, alt, f);
-  if (status == 0) status = read_longitudinal_records(unit, alt, f);
-  if (status == 0) status = read_cross_plane_records(unit, alt, f);
+TableRecordsStatus read_table_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kOverCapacity;
+  TableRecordsStatus status{read_list(unit, alt, f.header.INDMAX, f.elements)};
+  if (status.ok()) status = read_fit_and_shift_records(unit, alt, f);
+  if (status.ok()) status = read_longitudinal_records(unit, alt, f);
+  if (status.ok()) status = read_cross_plane_records(unit, alt, f);
   return status;
 }
 
-int read_fit_and_shift_records(int unit, rec::Alt alt, ElementTableFile& f) {
+TableRecordsStatus read_fit_and_shift_records(int unit, rec::Alt alt, ElementTableFile& f) {
   const TableHeaderRecord& h = f.header;
-  if (!counts_within_capacities(h)) return kErrOverCapacity;
-  int status = read_list(unit, alt, h.IN, f.constraints);
-  if (status == 0) status = read_list(unit, alt, h.IS, f.shifts);
-  if (status == 0) status = rec::read_record(unit, alt, f.JMAX, f.ICH);
-  if (status != 0) return status;
-  if (!label_count_within_capacity(f.JMAX)) return kErrOverCapacity;
+  if (!counts_within_capacities(h)) return kOverCapacity;
+  rec::IoStatus status = read_list(unit, alt, h.IN, f.constraints);
+  if (status.ok()) status = read_list(unit, alt, h.IS, f.shifts);
+  if (status.ok()) status = rec::read_record(unit, alt, f.JMAX, f.ICH);
+  if (!status.ok()) return {status};
+  if (!label_count_within_capacity(f.JMAX)) return kOverCapacity;
   f.LABVS.assign(count_of(f.JMAX), rec::Text<4>());
   f.IREM.assign(count_of(h.ICH), 0);
   f.FAIL.assign(count_of(h.ICH), 0);
   status = rec::read_record(unit, alt, f.LABVS, f.IREM, f.FAIL);
-  if (status == 0) status = rec::read_record(unit, alt, f.SLITS);
-  if (status != 0) return status;
+  if (status.ok()) status = rec::read_record(unit, alt, f.SLITS);
+  if (!status.ok()) return {status};
   f.R66.assign(count_of(h.INDMAX), 0.0F);
-  return rec::read_record(unit, alt, f.R66);
+  return {rec::read_record(unit, alt, f.R66)};
 }
 
-int read_longitudinal_records(int unit, rec::Alt alt, ElementTableFile& f) {
-  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+TableRecordsStatus read_longitudinal_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kOverCapacity;
   f.longitudinal.assign(count_of(f.header.INDMAX), LongitudinalValues{});
-  int status = 0;
+  rec::IoStatus status;
   {
     rec::RecordReader r(unit, alt);
     for (LongitudinalValues& v : f.longitudinal) r.get(v.DLMAX).get(v.DPPMAX).get(v.R56);
     status = r.finish();
   }
-  if (status != 0) return status;
-  return rec::read_record(unit, alt, f.DIM7);
+  if (!status.ok()) return {status};
+  return {rec::read_record(unit, alt, f.DIM7)};
 }
 
-int read_cross_plane_records(int unit, rec::Alt alt, ElementTableFile& f) {
-  if (!counts_within_capacities(f.header)) return kErrOverCapacity;
+TableRecordsStatus read_cross_plane_records(int unit, rec::Alt alt, ElementTableFile& f) {
+  if (!counts_within_capacities(f.header)) return kOverCapacity;
   f.cross_plane.assign(count_of(f.header.INDMAX), CrossPlaneRecord{});
   for (CrossPlaneRecord& c : f.cross_plane) {
-    if (const int status = rec::read_record(unit, alt, c.R13, c.R24); status != 0) return status;
+    const rec::IoStatus status = rec::read_record(unit, alt, c.R13, c.R24);
+    if (!status.ok()) return {status};
   }
-  return 0;
+  return {};
 }
 
 void write_element_table_file(int unit, const ElementTableFile& file) {

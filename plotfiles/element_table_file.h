@@ -99,42 +99,48 @@ struct ElementTableFile {
 };
 
 void write_table_header(int unit, const TableHeaderRecord& header);
-int read_table_header(int unit, rec::Alt alt, TableHeaderRecord& header);
+rec::IoStatus read_table_header(int unit, rec::Alt alt, TableHeaderRecord& header);
 // Units, P, DELP, the five counts and CHI(1..5); the rest of R1 is skipped.
-int read_table_header_prefix(int unit, rec::Alt alt, TableHeaderRecord& header);
+rec::IoStatus read_table_header_prefix(int unit, rec::Alt alt, TableHeaderRecord& header);
 
 // True when every count of the header lies between 0 and its capacity above.
 bool counts_within_capacities(const TableHeaderRecord& header);
 // True when JMAX (R5) lies between 0 and its capacity.
 bool label_count_within_capacity(std::int32_t JMAX);
 
-// Status of read_table_records for a negative count or one beyond its
-// capacity (whatever the alternatives: nothing is read past the record that
-// gave the count).
-inline constexpr int kErrOverCapacity = 1000;
+// What the readers of the records after R1 give: the status of the records
+// read, or a negative count or one beyond its capacity, found before the
+// records that it counts are read (whatever the alternatives).
+struct TableRecordsStatus {
+  rec::IoStatus records;
+  bool over_capacity = false;
+
+  bool ok() const { return records.ok() && !over_capacity; }
+};
+inline constexpr TableRecordsStatus kOverCapacity{rec::kOk, true};
 
 // R5 and R6 alone, the unit standing at R5: JMAX and ICH, then LABVS(1..JMAX),
-// IREM(1..ICH) and FAIL(1..ICH) with R5's counts.  kErrOverCapacity when a
+// IREM(1..ICH) and FAIL(1..ICH) with R5's counts.  kOverCapacity when a
 // count is negative or beyond its capacity (nothing read past R5).
-int read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& file);
+TableRecordsStatus read_varied_parameter_records(int unit, rec::Alt alt, ElementTableFile& file);
 
 // R2 alone, with INDMAX elements (0 or less: none).
-int read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
-                         std::vector<ElementColumns>& elements);
+rec::IoStatus read_element_columns(int unit, rec::Alt alt, std::int32_t INDMAX,
+                                   std::vector<ElementColumns>& elements);
 
 // Records R2 to R10 + INDMAX with the counts of file.header (R1 already
 // written or read); the reader takes JMAX from R5 and refuses a negative
 // count like one beyond its capacity.
 void write_table_records(int unit, const ElementTableFile& file);
-int read_table_records(int unit, rec::Alt alt, ElementTableFile& file);
+TableRecordsStatus read_table_records(int unit, rec::Alt alt, ElementTableFile& file);
 
 // The same reading in three stretches, for readers that need only the later
 // records: R3 to R8 (the unit standing at R3), R9 and R10, and R11 onward.
-// Each gives kErrOverCapacity, before it reads, when a count of the header
-// (or JMAX) lies beyond its capacity.
-int read_fit_and_shift_records(int unit, rec::Alt alt, ElementTableFile& file);
-int read_longitudinal_records(int unit, rec::Alt alt, ElementTableFile& file);
-int read_cross_plane_records(int unit, rec::Alt alt, ElementTableFile& file);
+// Each gives kOverCapacity, before it reads, when a count of the header (or
+// JMAX) lies beyond its capacity.
+TableRecordsStatus read_fit_and_shift_records(int unit, rec::Alt alt, ElementTableFile& file);
+TableRecordsStatus read_longitudinal_records(int unit, rec::Alt alt, ElementTableFile& file);
+TableRecordsStatus read_cross_plane_records(int unit, rec::Alt alt, ElementTableFile& file);
 
 // The whole file: R1, then the rest.
 void write_element_table_file(int unit, const ElementTableFile& file);

@@ -8,7 +8,7 @@ void write_trace_header(int unit, const TraceHeaderRecord& header) {
   rec::write_record(unit, header.XDIME, header.AMP);
 }
 
-int read_trace_header(int unit, rec::Alt alt, TraceHeaderRecord& header) {
+rec::IoStatus read_trace_header(int unit, rec::Alt alt, TraceHeaderRecord& header) {
   return rec::read_record(unit, alt, header.XDIME, header.AMP);
 }
 
@@ -16,7 +16,7 @@ void write_trace_element(int unit, const TraceElementRecord& record) {
   rec::write_record(unit, record.TYP, record.LAB, record.XDA, record.ZS, record.SIG, record.RM);
 }
 
-int read_trace_element(int unit, rec::Alt alt, TraceElementRecord& record) {
+rec::IoStatus read_trace_element(int unit, rec::Alt alt, TraceElementRecord& record) {
   return rec::read_record(unit, alt, record.TYP, record.LAB, record.XDA, record.ZS, record.SIG,
                           record.RM);
 }

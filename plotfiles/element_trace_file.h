@@ -31,13 +31,15 @@ struct TraceElementRecord {
 };
 
 void write_trace_header(int unit, const TraceHeaderRecord& header);
-int read_trace_header(int unit, rec::Alt alt, TraceHeaderRecord& header);
+rec::IoStatus read_trace_header(int unit, rec::Alt alt, TraceHeaderRecord& header);
 
 void write_trace_element(int unit, const TraceElementRecord& record);
-int read_trace_element(int unit, rec::Alt alt, TraceElementRecord& record);
+rec::IoStatus read_trace_element(int unit, rec::Alt alt, TraceElementRecord& record);
 
 // A fit-constraint record (type 10) keeps integers and 4-character label texts
 // in some of its real words.  These give a word's four bytes the other meaning.
+// Its varied-parameter labels stand in SIG(4) to SIG(17), 14 at most.
+inline constexpr std::int32_t kMaxFitRecordLabels = 14;
 std::int32_t word_as_integer(float word);
 rec::Text<4> word_as_text(float word);
 float integer_word(std::int32_t value);

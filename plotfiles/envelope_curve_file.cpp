@@ -6,7 +6,7 @@ void write_envelope_flags(int unit, const EnvelopeFlagRecord& f) {
   rec::write_record(unit, f.IENV, f.IENV, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN, f.last_z);
 }
 
-int read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& f) {
+rec::IoStatus read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& f) {
   std::int32_t first = 0;
   return rec::read_record(unit, alt, first, f.IENV, f.IDISP, f.KDISP, f.IRAX, f.IRAY, f.IPOIN,
                           f.last_z);
@@ -23,14 +23,14 @@ void write_envelope_samples(int unit, const std::vector<EnvelopeSample>& samples
 // The count comes from the file, so the samples are kept one by one as they
 // are read: a count beyond what the record holds costs no more memory than
 // the record.
-int read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
-                          std::vector<EnvelopeSample>& samples) {
+rec::IoStatus read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
+                                    std::vector<EnvelopeSample>& samples) {
   samples.clear();
   rec::RecordReader r(unit, alt);
   for (std::int32_t k = 0; k < count; ++k) {
     EnvelopeSample s;
     r.get(s.ZQ).get(s.XQ).get(s.YQ).get(s.DQ).get(s.DQY).get(s.RAX).get(s.RAY);
-    if (r.status() != 0) break;
+    if (!r.status().ok()) break;
     samples.push_back(s);
   }
   return r.finish();

@@ -39,13 +39,13 @@ struct EnvelopeSample {
 };
 
 void write_envelope_flags(int unit, const EnvelopeFlagRecord& flags);
-int read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& flags);
+rec::IoStatus read_envelope_flags(int unit, rec::Alt alt, EnvelopeFlagRecord& flags);
 
 void write_envelope_samples(int unit, const std::vector<EnvelopeSample>& samples);
 // Reads `count` samples (0 or less: none) from record 2.  When the record
 // holds fewer, the status is "off end of record" and `samples` holds those
 // read whole.
-int read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
-                          std::vector<EnvelopeSample>& samples);
+rec::IoStatus read_envelope_samples(int unit, rec::Alt alt, std::int32_t count,
+                                    std::vector<EnvelopeSample>& samples);
 
 }  // namespace plotfiles

@@ -31,6 +31,6 @@ struct FinalBeamRecord {
 };
 
 void write_final_beam_record(int unit, const FinalBeamRecord& record);
-int read_final_beam_record(int unit, rec::Alt alt, FinalBeamRecord& record);
+rec::IoStatus read_final_beam_record(int unit, rec::Alt alt, FinalBeamRecord& record);
 
 }  // namespace plotfiles

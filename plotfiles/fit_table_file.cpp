@@ -21,7 +21,7 @@ void write_no_fit_record(int unit) {
   write_fit_constraint_record(unit, record);
 }
 
-int read_fit_table_record(int unit, rec::Alt alt, FitConstraintEntry& record) {
+rec::IoStatus read_fit_table_record(int unit, rec::Alt alt, FitConstraintEntry& record) {
   rec::RecordReader r(unit, alt);
   get(r, record);
   return r.finish();

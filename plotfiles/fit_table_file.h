@@ -24,7 +24,7 @@ void write_no_fit_record(int unit);
 
 // Reads any record of the file into the entry's layout (the key in LABF, the
 // chi-squared of a step in ZZ).
-int read_fit_table_record(int unit, rec::Alt alt, FitConstraintEntry& record);
+rec::IoStatus read_fit_table_record(int unit, rec::Alt alt, FitConstraintEntry& record);
 FitTableRecordKind fit_table_record_kind(const FitConstraintEntry& record);
 
 }  // namespace plotfiles

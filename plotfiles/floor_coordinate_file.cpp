@@ -15,7 +15,7 @@ void write_floor_coordinate_line(int unit, std::string_view line) {
   rec::write(unit, line_layout(), line);
 }
 
-int read_floor_coordinate_line(int unit, rec::Alt alt, FloorCoordinateLine& line) {
+rec::IoStatus read_floor_coordinate_line(int unit, rec::Alt alt, FloorCoordinateLine& line) {
   return rec::read(unit, line_layout(), alt, line);
 }
 

@@ -16,6 +16,6 @@ inline constexpr std::string_view kFloorCoordinateFileName = "FOR029.DAT";
 using FloorCoordinateLine = rec::Text<100>;
 
 void write_floor_coordinate_line(int unit, std::string_view line);
-int read_floor_coordinate_line(int unit, rec::Alt alt, FloorCoordinateLine& line);
+rec::IoStatus read_floor_coordinate_line(int unit, rec::Alt alt, FloorCoordinateLine& line);
 
 }  // namespace plotfiles

@@ -25,6 +25,6 @@ struct InitialBeamRecord {
 };
 
 void write_initial_beam_record(int unit, const InitialBeamRecord& record);
-int read_initial_beam_record(int unit, rec::Alt alt, InitialBeamRecord& record);
+rec::IoStatus read_initial_beam_record(int unit, rec::Alt alt, InitialBeamRecord& record);
 
 }  // namespace plotfiles

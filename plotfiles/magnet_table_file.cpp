@@ -16,10 +16,10 @@ void write_magnet_table_record(int unit, const MagnetTableRecord& r) {
   w.finish();
 }
 
-int read_magnet_table_record(int unit, rec::Alt alt, MagnetTableRecord& r) {
+rec::IoStatus read_magnet_table_record(int unit, rec::Alt alt, MagnetTableRecord& r) {
   rec::RecordReader reader(unit, alt);
   reader.get(r.TITEL).get(r.LABEL).get(r.LENG).get(r.DIM1).get(r.AP).get(r.DIM2).get(r.B);
-  if (reader.status() == 0 && r.TITEL == kEquad) {
+  if (reader.status().ok() && r.TITEL == kEquad) {
     rec::Text<6> field_unit;
     reader.get(field_unit);
     r.DIM4 = "";

@@ -29,6 +29,6 @@ struct MagnetTableRecord {
 
 // The record form follows TITEL, on writing and on reading.
 void write_magnet_table_record(int unit, const MagnetTableRecord& record);
-int read_magnet_table_record(int unit, rec::Alt alt, MagnetTableRecord& record);
+rec::IoStatus read_magnet_table_record(int unit, rec::Alt alt, MagnetTableRecord& record);
 
 }  // namespace plotfiles

@@ -6,7 +6,7 @@ void write_measurement_flags(int unit, const MeasurementFlagRecord& r) {
   rec::write_record(unit, r.MEASX, r.MEASY, r.MEASD);
 }
 
-int read_measurement_flags(int unit, rec::Alt alt, MeasurementFlagRecord& r) {
+rec::IoStatus read_measurement_flags(int unit, rec::Alt alt, MeasurementFlagRecord& r) {
   return rec::read_record(unit, alt, r.MEASX, r.MEASY, r.MEASD);
 }
 
@@ -14,7 +14,7 @@ void write_measurement_marker(int unit, const MeasurementMarkerRecord& r) {
   rec::write_record(unit, r.ITYP, r.IXP, r.IYP);
 }
 
-int read_measurement_marker(int unit, rec::Alt alt, MeasurementMarkerRecord& r) {
+rec::IoStatus read_measurement_marker(int unit, rec::Alt alt, MeasurementMarkerRecord& r) {
   return rec::read_record(unit, alt, r.ITYP, r.IXP, r.IYP);
 }
 

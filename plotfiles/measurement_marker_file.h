@@ -25,8 +25,8 @@ struct MeasurementMarkerRecord {
 };
 
 void write_measurement_flags(int unit, const MeasurementFlagRecord& record);
-int read_measurement_flags(int unit, rec::Alt alt, MeasurementFlagRecord& record);
+rec::IoStatus read_measurement_flags(int unit, rec::Alt alt, MeasurementFlagRecord& record);
 void write_measurement_marker(int unit, const MeasurementMarkerRecord& record);
-int read_measurement_marker(int unit, rec::Alt alt, MeasurementMarkerRecord& record);
+rec::IoStatus read_measurement_marker(int unit, rec::Alt alt, MeasurementMarkerRecord& record);
 
 }  // namespace plotfiles

@@ -27,7 +27,7 @@ void write_plot_text_line(int unit, const rec::Text<90>& text) {
   rec::write(unit, "(A)", text);
 }
 
-int read_plot_text_line(int unit, rec::Alt alt, rec::Text<90>& text) {
+rec::IoStatus read_plot_text_line(int unit, rec::Alt alt, rec::Text<90>& text) {
   return rec::read(unit, "(A)", alt, text);
 }
 
@@ -35,7 +35,7 @@ void write_plot_integer_line(int unit, std::int32_t value) {
   rec::write(unit, "(I10)", value);
 }
 
-int read_plot_integer_line(int unit, rec::Alt alt, std::int32_t& value) {
+rec::IoStatus read_plot_integer_line(int unit, rec::Alt alt, std::int32_t& value) {
   return rec::read(unit, "(I10)", alt, value);
 }
 
@@ -43,17 +43,18 @@ void write_magnet_label_line(int unit, const MagnetLabelLine& line) {
   rec::write(unit, magnet_label_layout(), line.ZP, line.LABEL, line.BASCII);
 }
 
-int read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line) {
+rec::IoStatus read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line) {
   return rec::read(unit, magnet_label_layout(), alt, line.ZP, line.LABEL, line.BASCII);
 }
 
-int read_shown_magnet_label(int unit, rec::Alt alt, ShownLabelLine& line) {
+rec::IoStatus read_shown_magnet_label(int unit, rec::Alt alt, ShownLabelLine& line) {
   return rec::read(unit, "(F10.1,6X,A4,2X,A9)", alt, line.p, line.LABEL, line.values);
 }
 
-int read_shown_slit_label(int unit, rec::Alt alt, ShownLabelLine& line) {
+rec::IoStatus read_shown_slit_label(int unit, rec::Alt alt, ShownLabelLine& line) {
   rec::Text<7> values;
-  const int status = rec::read(unit, "(F10.1,6X,A4,2X,A7)", alt, line.p, line.LABEL, values);
+  const rec::IoStatus status =
+      rec::read(unit, "(F10.1,6X,A4,2X,A7)", alt, line.p, line.LABEL, values);
   line.values = values.view();
   return status;
 }

@@ -41,9 +41,9 @@ rec::Text<90> plot_header_line(const PlotHeader& header);
 
 // Lines 1 and 2 ("(A)") and lines 3 and 4 ("(I10)").
 void write_plot_text_line(int unit, const rec::Text<90>& text);
-int read_plot_text_line(int unit, rec::Alt alt, rec::Text<90>& text);
+rec::IoStatus read_plot_text_line(int unit, rec::Alt alt, rec::Text<90>& text);
 void write_plot_integer_line(int unit, std::int32_t value);
-int read_plot_integer_line(int unit, rec::Alt alt, std::int32_t& value);
+rec::IoStatus read_plot_integer_line(int unit, rec::Alt alt, std::int32_t& value);
 
 struct MagnetLabelLine {
   float ZP = 0.0F;  // centre in plot units
@@ -52,7 +52,7 @@ struct MagnetLabelLine {
 };
 
 void write_magnet_label_line(int unit, const MagnetLabelLine& line);
-int read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line);
+rec::IoStatus read_magnet_label_line(int unit, rec::Alt alt, MagnetLabelLine& line);
 
 // A label line as the display reads it: the position, the label and the
 // characters from column 23 on, which are BASCII after its first character
@@ -64,8 +64,8 @@ struct ShownLabelLine {
   rec::Text<9> values;
 };
 
-int read_shown_magnet_label(int unit, rec::Alt alt, ShownLabelLine& line);
-int read_shown_slit_label(int unit, rec::Alt alt, ShownLabelLine& line);
+rec::IoStatus read_shown_magnet_label(int unit, rec::Alt alt, ShownLabelLine& line);
+rec::IoStatus read_shown_slit_label(int unit, rec::Alt alt, ShownLabelLine& line);
 
 // The slit section marker line: 2000.0 alone, 10 characters.
 void write_slit_label_marker(int unit);

@@ -4,7 +4,7 @@
 
 namespace plotfiles {
 
-int read_second_order_header(int unit, rec::Alt alt, SecondOrderHeader& header) {
+rec::IoStatus read_second_order_header(int unit, rec::Alt alt, SecondOrderHeader& header) {
   return rec::read_record(unit, alt, header.XDIME);
 }
 
@@ -12,7 +12,7 @@ void write_second_order_header(int unit, const SecondOrderHeader& header) {
   rec::write_record(unit, header.XDIME);
 }
 
-int read_matrix_record(int unit, rec::Alt alt, MatrixRecord& record) {
+rec::IoStatus read_matrix_record(int unit, rec::Alt alt, MatrixRecord& record) {
   return rec::read_record(unit, alt, record.ITYPE, record.Z, record.LABEL, record.TOTROT,
                           record.MAT);
 }

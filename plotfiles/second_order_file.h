@@ -37,11 +37,11 @@ struct MatrixRecord {
   std::array<float, kMatrixComponents> MAT{};  // MAT(1..105) at MAT[0..104]
 };
 
-int read_second_order_header(int unit, rec::Alt alt, SecondOrderHeader& header);
+rec::IoStatus read_second_order_header(int unit, rec::Alt alt, SecondOrderHeader& header);
 void write_second_order_header(int unit, const SecondOrderHeader& header);
 
 // Status 0, -1 at the end of the file, or an error (a short record among them).
-int read_matrix_record(int unit, rec::Alt alt, MatrixRecord& record);
+rec::IoStatus read_matrix_record(int unit, rec::Alt alt, MatrixRecord& record);
 void write_matrix_record(int unit, const MatrixRecord& record);
 
 // Position 1..21 within a row of the component for j <= k (1..6).

@@ -6,7 +6,7 @@ void write_shift_table_record(int unit, const ShiftTableRecord& r) {
   rec::write_record(unit, r.TITEL, r.LABEL, r.X0A, r.DIM2, r.X0PA, r.Y0A, r.DIM2, r.Y0PA, r.Z);
 }
 
-int read_shift_table_record(int unit, rec::Alt alt, ShiftTableRecord& r) {
+rec::IoStatus read_shift_table_record(int unit, rec::Alt alt, ShiftTableRecord& r) {
   return rec::read_record(unit, alt, r.TITEL, r.LABEL, r.X0A, r.DIM2, r.X0PA, r.Y0A, r.DIM2, r.Y0PA,
                           r.Z);
 }

@@ -23,6 +23,6 @@ struct ShiftTableRecord {
 };
 
 void write_shift_table_record(int unit, const ShiftTableRecord& record);
-int read_shift_table_record(int unit, rec::Alt alt, ShiftTableRecord& record);
+rec::IoStatus read_shift_table_record(int unit, rec::Alt alt, ShiftTableRecord& record);
 
 }  // namespace plotfiles

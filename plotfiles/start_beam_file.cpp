@@ -7,7 +7,7 @@ void write_start_beam_record(int unit, const StartBeamRecord& r) {
                     r.DELP, r.DIM1, r.DIM2, r.DIM3, r.DIM5);
 }
 
-int read_start_beam_record(int unit, rec::Alt alt, StartBeamRecord& r) {
+rec::IoStatus read_start_beam_record(int unit, rec::Alt alt, StartBeamRecord& r) {
   return rec::read_record(unit, alt, r.Z, r.XMAX, r.PXMAX, r.R12X, r.YMAX, r.PYMAX, r.R34, r.D,
                           r.DP, r.P, r.DELP, r.DIM1, r.DIM2, r.DIM3, r.DIM5);
 }

@@ -30,6 +30,6 @@ struct StartBeamRecord {
 };
 
 void write_start_beam_record(int unit, const StartBeamRecord& record);
-int read_start_beam_record(int unit, rec::Alt alt, StartBeamRecord& record);
+rec::IoStatus read_start_beam_record(int unit, rec::Alt alt, StartBeamRecord& record);
 
 }  // namespace plotfiles

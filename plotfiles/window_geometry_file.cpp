@@ -8,11 +8,12 @@ constexpr std::string_view kLayout = "(4I6)";
 // Opens the file and reads its record, leaving the unit open on success.
 bool open_and_read(WindowGeometry& g) {
   constexpr int unit = kWindowGeometryUnit;
-  if (rec::open(unit, kWindowGeometryFileName, rec::OpenStatus::kOld, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(unit, kWindowGeometryFileName, rec::OpenStatus::kOld, rec::Form::kFormatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return false;
   }
-  if (rec::read(unit, kLayout, rec::kErrEndAlt, g.x_offset, g.y_offset, g.width, g.height) != 0) {
+  if (!rec::read(unit, kLayout, rec::kErrEndAlt, g.x_offset, g.y_offset, g.width, g.height).ok()) {
     rec::close(unit);
     return false;
   }

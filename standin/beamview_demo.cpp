@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/graphics/child_process.h"
+#include "beamview/print_copy.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr auto kPrinting = 60s;  // Ghostscript renders the page meanwhile
 constexpr int kColourCopyEntry = 4;
 constexpr int kExitEntry = 7;
 constexpr std::size_t kMenuEntries = 8;
-using x11test::kRed;
+using graphics_test::kRed;
 
 [[noreturn]] void fail(const std::string& what) {
   std::cout << "== The demo stopped: " << what << "\n";
@@ -51,7 +52,8 @@ class Demo {
   Demo(const fs::path& dir, const std::string& display)
       : dir_(dir),
         x_(display),
-        beamview_({(dir / "bin" / "beamview").string()}, {"DISPLAY=" + display}, dir.string()) {}
+        beamview_({(dir / "bin" / "beamview").string()},
+                  {.env = {"DISPLAY=" + display}, .directory = dir.string()}) {}
 
   void show_the_picture() {
     window_ = x_.find_window("KELVARION", kStep);
@@ -77,9 +79,9 @@ class Demo {
   // At its prompt the window holds the keyboard and shows the prompt's
   // red block cursor in the strip along its top edge.
   bool wait_for_prompt(std::chrono::milliseconds timeout) {
-    return x11test::wait_until(
+    return graphics_test::wait_until(
         [&] {
-          const x11test::Geometry g = x_.geometry(window_);
+          const graphics_test::Geometry g = x_.geometry(window_);
           return x_.focus() == window_ &&
                  x_.area_shows(window_, 0, 0, g.width, g.height / 20, kRed);
         },
@@ -88,18 +90,18 @@ class Demo {
 
   // A click of the left button opens the menu at the pointer.
   void pick_in_print_menu(int entry) {
-    const x11test::Geometry g = x_.geometry(window_);
+    const graphics_test::Geometry g = x_.geometry(window_);
     x_.click(window_, g.width / 2, g.height / 2, 1);
     const std::vector<Window> panes = x_.menu_panes(window_, kMenuEntries, kStep);
     if (panes.size() != kMenuEntries) fail("no print menu");
     const Window pane = panes[static_cast<std::size_t>(entry - 1)];
-    const x11test::Geometry p = x_.geometry(pane);
+    const graphics_test::Geometry p = x_.geometry(pane);
     x_.click(pane, p.width / 2, p.height / 2, 1);
   }
 
   fs::path dir_;
-  x11test::X11Driver x_;
-  x11test::ChildProcess beamview_;
+  graphics_test::X11Driver x_;
+  suite_test::ChildProcess beamview_;
   Window window_ = 0;
 };
 
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
   }
   const fs::path dir = fs::weakly_canonical(fs::absolute(argv[1]));
   std::cout << "== beamview on a private X display in " << dir.string() << "\n" << std::flush;
-  x11test::Xvfb server;
+  graphics_test::Xvfb server;
   if (!server.running()) fail("Xvfb did not start");
   Demo demo(dir, server.display());
   demo.show_the_picture();
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
   demo.end_beamview();
   std::cout << "== The window as beamview showed it: " << (dir / "beamview.png").string() << "\n";
   if (!printed) fail("the colour copy was not printed");
-  std::cout << "== Its colour copy: " << (dir / "KELVA.PS").string() << ", rendered by ./print to "
-            << (dir / "KELVA.pdf").string() << "\n";
+  std::cout << "== Its colour copy: " << (dir / beamview::kPageFileName).string()
+            << ", rendered by ./print to " << (dir / "KELVA.pdf").string() << "\n";
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "standin/floor_lines.h"
 
-#include "standin/element_names.h"
+#include "plotfiles/element_kind.h"
 
 namespace standin {
 
@@ -12,8 +12,8 @@ std::vector<rec::Text<100>> floor_lines(const BeamLine& line,
              "Y", "Z");
   for (std::size_t i = 0; i < line.elements.size(); ++i) {
     const Element& e = line.elements[i];
-    const std::string_view kind = kind_name(e.type);
-    if (kind.front() == ' ') continue;
+    const std::string_view kind = plotfiles::kind_of_type(e.type);
+    if (kind.empty()) continue;
     const ElementState& s = states[i];
     rec::Text<100>& text = lines.emplace_back();
     rec::write(text, "(1X,A10,1X,A4,F10.4,5F12.4)", kind, e.label, s.z, s.floor, s.theta, s.phi);

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "plotfiles/input_card_file.h"
+
 namespace standin {
 namespace {
-
-constexpr int kUnit = 1;
 
 // True when `word` starts in one of the columns 1 to 10 of the line.
 bool starts_in_first_ten(std::string_view line, std::string_view word) {
@@ -82,8 +82,9 @@ bool parse_card(std::string_view text, int line, Card& card, std::string& error)
 }  // namespace
 
 bool read_deck(InputDeck& deck, std::string& error) {
-  if (rec::open(kUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(plotfiles::kInputCardUnit, plotfiles::kInputCardFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     error = "FOR001.DAT not found.";
     return false;
   }
@@ -92,7 +93,7 @@ bool read_deck(InputDeck& deck, std::string& error) {
   bool new_sequence = true;
   bool expect_indicator = false;
   int line = 0;
-  while (rec::read(kUnit, "(A)", rec::kErrEndAlt, text) == 0) {
+  while (rec::read(plotfiles::kInputCardUnit, "(A)", rec::kErrEndAlt, text).ok()) {
     ++line;
     if (line == 1) deck.title = text;
     if (new_sequence) {
@@ -116,11 +117,11 @@ bool read_deck(InputDeck& deck, std::string& error) {
     if (parse_card(text.view(), line, card, error)) {
       deck.sequences.back().cards.push_back(card);
     } else if (!error.empty()) {
-      rec::close(kUnit);
+      rec::close(plotfiles::kInputCardUnit);
       return false;
     }
   }
-  rec::close(kUnit);
+  rec::close(plotfiles::kInputCardUnit);
   // Lines after the last SENTINEL card belong to no sequence.
   if (!new_sequence) deck.sequences.pop_back();
   if (deck.sequences.empty()) {

@@ -14,13 +14,13 @@
 namespace standin {
 namespace {
 
+// FOR000.DAT goes out through a unit of its own: the readers' unit 0 is the
+// stand-in's standard error.
 constexpr int kSecondOrderUnit = 10;
 // The unit words of the header: mm, mrad, mm, mrad, cm, percent, degrees,
 // m, kG, m, GeV/c.
 constexpr std::array<std::string_view, 11> kUnitWords = {"MM",  "MR", "MM", "MR", "CM", "PC",
                                                          "DEG", "M",  "KG", "M",  "GEV"};
-// Fit records carry at most this many varied-parameter labels.
-constexpr std::size_t kMaxVariedLabels = 14;
 
 float f(double v) {
   return static_cast<float>(v);
@@ -74,7 +74,8 @@ void write_fit_records(int unit, const BeamLine& line, const std::vector<Element
       if (con.delta != 0)
         chi2 += std::pow((achieved_value(con, states[i]) - con.value) / con.delta, 2);
     }
-    const std::size_t labels = std::min(step.varied.size(), kMaxVariedLabels);
+    const std::size_t labels =
+        std::min(step.varied.size(), static_cast<std::size_t>(plotfiles::kMaxFitRecordLabels));
     for (std::size_t i = 0; i < line.elements.size(); ++i) {
       const int c = line.elements[i].constraint;
       if (c < 0 || !step.active[c]) continue;
@@ -119,7 +120,8 @@ void write_element_records(const BeamLine& line, const std::vector<ElementState>
 }
 
 void write_second_order(const BeamLine& line, const std::vector<ElementState>& states) {
-  rec::open(kSecondOrderUnit, "FOR000.DAT", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
+  rec::open(kSecondOrderUnit, plotfiles::kSecondOrderFileName, rec::OpenStatus::kUnknown,
+            rec::Form::kUnformatted);
   rec::rewind(kSecondOrderUnit);
   plotfiles::write_second_order_header(kSecondOrderUnit, {unit_words()});
   for (std::size_t i = 0; i < line.elements.size(); ++i) {

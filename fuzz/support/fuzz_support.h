@@ -79,13 +79,11 @@ T& fresh_object() {
   return *object;
 }
 
-// Calls `read` until it gives a nonzero status, and gives that status.
+// Calls `read` until it gives false.
 template <class Read>
-int read_all(Read read) {
-  int status = 0;
-  while ((status = read()) == 0) {
+void read_all(Read read) {
+  while (read()) {
   }
-  return status;
 }
 
 }  // namespace fuzz

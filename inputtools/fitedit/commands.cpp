@@ -52,7 +52,7 @@ Next insert_lines(CardStore& store, std::int32_t nr, std::int32_t mr) {
   for (;;) {
     rec::write(rec::kStdOutUnit, kArbitraryLinePrompt);
     Card card;
-    rec::read(rec::kStdInUnit, "(A80)", rec::kNoAlt, card);
+    rec::read(rec::kStdInUnit, "(A80)", card);
     if (card.is_blank()) break;
     if (!inputtools::insert_lines(store, nr, store_line(store, nr, after), {&card, 1})) {
       rec::write(rec::kStdOutUnit, "(' Input_file full (1000 lines): line not inserted.')");

@@ -33,11 +33,11 @@ void read_list(std::string_view prompt, std::string_view layout, std::string_vie
   for (std::size_t count = 0;; ++count) {
     rec::write(rec::kStdOutUnit, prompt);
     Answer answer;
-    rec::read(rec::kStdInUnit, layout, rec::kNoAlt, answer);
+    rec::read(rec::kStdInUnit, layout, answer);
     if (answer.is_blank()) return;
     if (count == kMaxEntries) {
       rec::write(rec::kStdOutUnit, full);
-      while (!answer.is_blank()) rec::read(rec::kStdInUnit, layout, rec::kNoAlt, answer);
+      while (!answer.is_blank()) rec::read(rec::kStdInUnit, layout, answer);
       return;
     }
     take(answer);

@@ -71,7 +71,7 @@ void run() {
     }
     rec::write(rec::kStdOutUnit, "(' >Enter code or press HELP : ',$)");
     Code code;
-    rec::read(rec::kStdInUnit, "(A12)", rec::kNoAlt, code);
+    rec::read(rec::kStdInUnit, "(A12)", code);
     if (code.is_blank()) {
       if (mark_plotted_sequence(store)) {
         inputtools::write_back(store.line, inputtools::Column80Check::kOn, 0);

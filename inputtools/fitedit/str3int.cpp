@@ -66,7 +66,7 @@ void str3int(const Code& code, std::int32_t& nr, std::int32_t& mr, std::int32_t&
   const Field* fields[] = {&f1, &f2, &f3};
   std::int32_t* numbers[] = {&nr, &mr, &lr};
   for (int i = 0; i < 3; ++i) {
-    if (rec::read(fields[i]->view(), "(I4)", rec::kErrAlt, *numbers[i]) != 0) ierr = 1;
+    if (!rec::read(fields[i]->view(), "(I4)", rec::kErrAlt, *numbers[i]).ok()) ierr = 1;
   }
 }
 

@@ -13,17 +13,19 @@ void give_up(std::string_view layout) {
 
 CardLines read_basic_sequence() {
   constexpr std::string_view kNotFound = "(' Beamline Input_file (FOR001.DAT) not found.')";
-  if (rec::open(inputtools::kCardUnit, "FOR001.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(plotfiles::kInputCardUnit, plotfiles::kInputCardFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     give_up(kNotFound);
   }
   CardLines lines;
   bool slits = false;
   for (;;) {
     Card input;
-    const int status = rec::read(inputtools::kCardUnit, "(A80)", rec::kErrEndAlt, input);
-    if (status > 0) give_up(kNotFound);
-    if (status < 0) give_up("(' No SENTINEL card found.')");
+    const rec::IoStatus status =
+        rec::read(plotfiles::kInputCardUnit, "(A80)", rec::kErrEndAlt, input);
+    if (status.error()) give_up(kNotFound);
+    if (status.end_of_file()) give_up("(' No SENTINEL card found.')");
     const auto j = input.view().find_first_not_of(' ');
     if (j == std::string_view::npos || j >= 10) continue;
     // Column 80 of the input is not kept.

@@ -15,7 +15,7 @@ bool user_agrees() {
   rec::message("Caution: Not all features may be treated correctly!");
   rec::write(rec::kStdOutUnit, "(' Modify FOR001.DAT [Y/N] ? ',$)");
   rec::Text<1> answer;
-  rec::read(rec::kStdInUnit, "(A1)", rec::kNoAlt, answer);
+  rec::read(rec::kStdInUnit, "(A1)", answer);
   return answer[0] != 'N' && answer[0] != 'n';
 }
 

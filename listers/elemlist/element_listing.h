@@ -3,9 +3,17 @@
 // page), the echoed title card as line 1.
 #pragma once
 
+#include <string_view>
+
 #include "common/record.h"
+#include "plotfiles/element_trace_file.h"
 
 namespace elemlist {
+
+// The listing stands under the name of Kelvarion's binary element file and
+// is read through the same unit.
+inline constexpr int kListingUnit = plotfiles::kElementTraceUnit;
+inline constexpr std::string_view kListingFileName = plotfiles::kElementTraceFileName;
 
 using ListingLine = rec::Text<130>;
 

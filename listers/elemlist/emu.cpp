@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/record.h"
+#include "listers/elemlist/element_report.h"
 #include "listers/elemlist/type1.h"
 #include "plotfiles/element_table.h"
 #include "plotfiles/plot_label_file.h"
@@ -10,7 +11,6 @@
 namespace elemlist {
 namespace {
 
-constexpr int kReportUnit = 7;
 constexpr int kScreenLines = 22;
 
 struct ElementTable {
@@ -21,8 +21,9 @@ struct ElementTable {
 // The element table, or false when there is no usable run.
 bool read_rows(ElementTable& table) {
   constexpr int unit = plotfiles::kElementTableUnit;
-  if (rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
-                rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
+                 rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     return false;
   }
   plotfiles::ElementTable stored;
@@ -35,7 +36,7 @@ bool read_rows(ElementTable& table) {
   for (const plotfiles::ElementColumns& e : stored.elements) {
     table.rows.push_back({e.TITEL, e.LABEL, e.LENG, e.AP, e.B, e.XN, e.ANG});
   }
-  table.rows.push_back({"*LENGTH*  ", "", 0, 0, 0, 0, 0});
+  table.rows.push_back({kLengthRow, "", 0, 0, 0, 0, 0});
   return true;
 }
 
@@ -50,7 +51,7 @@ bool pass(int io, const ElementTable& table) {
       count = 0;
       rec::write(rec::kStdOutUnit, "('<CR> for continue ',$)");
       rec::Text<10> answ;
-      if (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ) != 0) return false;
+      if (!rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ).ok()) return false;
     }
   }
   return true;
@@ -59,7 +60,7 @@ bool pass(int io, const ElementTable& table) {
 // The answer to a question; false at the end of the input.
 bool ask(std::string_view question, rec::Text<10>& answ) {
   rec::write(rec::kStdOutUnit, question);
-  return rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ) == 0;
+  return rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answ).ok();
 }
 
 }  // namespace
@@ -75,15 +76,15 @@ void emu() {
   if (!ask("(' ===> Output to file ELEMENT.DAT [Y/N] ? ',$)", answ)) return;
   if (answ[0] != 'Y' && answ[0] != 'y') return;
 
-  rec::open(kReportUnit, "ELEMENT.DAT", rec::OpenStatus::kUnknown);
+  rec::open(kReportUnit, kReportFileName, rec::OpenStatus::kUnknown);
   constexpr int label_unit = plotfiles::kPlotLabelUnit;
   rec::open(label_unit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld);
   rec::Text<80> ueber;  // the report title: line 2 of the plot label file
-  if (rec::read(label_unit, "(A79)", rec::kErrAlt, ueber) != 0) {
+  if (!rec::read(label_unit, "(A79)", rec::kErrAlt, ueber).ok()) {
     rec::message("Run Kelvarion first");
     return;
   }
-  rec::read(label_unit, "(A79)", rec::kNoAlt, ueber);
+  rec::read(label_unit, "(A79)", ueber);
   rec::close(label_unit);
   rec::rewind(kReportUnit);
   rec::write(kReportUnit, "(1X,A,/,/)", ueber);
@@ -91,7 +92,7 @@ void emu() {
   rec::close(kReportUnit);
 
   if (!ask("(' ===> Output to printer [Y/N] ? ',$)", answ)) return;
-  if (answ == "Y" || answ == "y") rec::shell("./print text ELEMENT.DAT");
+  if (answ == "Y" || answ == "y") rec::shell(kPrintReport);
 }
 
 }  // namespace elemlist

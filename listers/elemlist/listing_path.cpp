@@ -2,13 +2,12 @@
 
 #include "common/record.h"
 #include "listers/elemlist/element_listing.h"
+#include "listers/elemlist/element_report.h"
 #include "listers/elemlist/type2.h"
 
 namespace elemlist {
 namespace {
 
-constexpr int kListingUnit = 2;
-constexpr int kReportUnit = 7;
 constexpr int kScreenLines = 23;
 
 [[noreturn]] void run_first_stop(const ListingProgram& program) {
@@ -18,15 +17,15 @@ constexpr int kScreenLines = 23;
 
 // The next listing line; false at the end of the file.
 bool next_line(const ListingProgram& program, ListingLine& line) {
-  const int status = rec::read(kListingUnit, "(A)", rec::kErrEndAlt, line);
-  if (status > 0) run_first_stop(program);
-  return status == 0;
+  const rec::IoStatus status = rec::read(kListingUnit, "(A)", rec::kErrEndAlt, line);
+  if (status.error()) run_first_stop(program);
+  return status.ok();
 }
 
 // A one-character answer; the end of the input stops the program.
 char answer() {
   rec::Text<1> typed;
-  if (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, typed) != 0) rec::stop();
+  if (!rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, typed).ok()) rec::stop();
   return typed[0];
 }
 
@@ -65,26 +64,27 @@ void file_pass(const ListingProgram& program) {
 }  // namespace
 
 void listing_path(const ListingProgram& program) {
-  if (rec::open(kListingUnit, "FOR002.DAT", rec::OpenStatus::kOld, rec::Form::kFormatted,
-                rec::Access::kSequential, rec::kErrAlt) != 0) {
+  if (!rec::open(kListingUnit, kListingFileName, rec::OpenStatus::kOld, rec::Form::kFormatted,
+                 rec::Access::kSequential, rec::kErrAlt)
+           .ok()) {
     run_first_stop(program);
   }
   ListingLine title;
-  if (rec::read(kListingUnit, "(A)", rec::kErrAlt, title) != 0) run_first_stop(program);
+  if (!rec::read(kListingUnit, "(A)", rec::kErrAlt, title).ok()) run_first_stop(program);
   if (is_binary_trace(title)) program.on_binary();
 
   screen_pass(program);
   rec::write(rec::kStdOutUnit, "(' ===> Output to file ELEMENT.DAT [Y/N] ? ',$)");
   if (!yes(answer())) rec::stop();
 
-  rec::open(kReportUnit, "ELEMENT.DAT", rec::OpenStatus::kUnknown);
+  rec::open(kReportUnit, kReportFileName, rec::OpenStatus::kUnknown);
   rec::rewind(kListingUnit);
   rec::write(kReportUnit, "(1X,A,/,/)", report_title(title));
   file_pass(program);
   rec::close(kReportUnit);
 
   rec::write(rec::kStdOutUnit, "(' ===> Output to printer [Y/N] ? ',$)");
-  if (yes(answer())) rec::shell("./print text ELEMENT.DAT");
+  if (yes(answer())) rec::shell(kPrintReport);
   rec::stop();
 }
 

@@ -1,9 +1,14 @@
 // One row of the element table by the element's kind.
 #pragma once
 
+#include <string_view>
+
 #include "common/record.h"
 
 namespace elemlist {
+
+// The kind of the total row after the elements.
+inline constexpr std::string_view kLengthRow = "*LENGTH*  ";
 
 struct ElementRow {
   rec::Text<10> titel;  // element kind
@@ -22,8 +27,8 @@ struct RowUnits {
   rec::Text<4> dim5;  // momentum
 };
 
-// Writes the row of one element on unit io, or the total row "*LENGTH*  "
-// with `totleng`.  Adds the length to `totleng` for the kinds whose length
+// Writes the row of one element on unit io, or the total row kLengthRow with
+// `totleng`.  Adds the length to `totleng` for the kinds whose length
 // counts, and 1 to the line count `j` for every row written.
 void type1(int io, const ElementRow& row, const RowUnits& units, float& totleng, int& j);
 

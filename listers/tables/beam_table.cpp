@@ -35,7 +35,7 @@ Next list_beam(Session& session) {
             rec::Form::kUnformatted);
   plotfiles::StartBeamRecord b;
   // A record shorter than the items read: no data, and the lister ends.
-  if (plotfiles::read_start_beam_record(kStartBeamUnit, rec::kErrAlt, b) != 0) {
+  if (!plotfiles::read_start_beam_record(kStartBeamUnit, rec::kErrAlt, b).ok()) {
     frame.no_data();
     return Next::kExit;
   }

@@ -20,7 +20,7 @@ Next list_beamline(Session& session) {
   rec::open(kBeamlineTableUnit, plotfiles::kBeamlineTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
   plotfiles::BeamlineTableRecord r;
-  while (plotfiles::read_beamline_table_record(kBeamlineTableUnit, rec::kErrEndAlt, r) == 0) {
+  while (plotfiles::read_beamline_table_record(kBeamlineTableUnit, rec::kErrEndAlt, r).ok()) {
     rec::write(frame.out(), "(1X,A10,A4,F8.3,1X,A2,2(F8.2,1X,A2),2(F8.2,1X,A2,'/',A2))", r.TITEL,
                r.LABEL, r.Z, r.DIM1, r.XMAX, r.DIM2, r.YMAX, r.DIM2, r.D, r.DIM2, r.DIM3, r.DY,
                r.DIM2, r.DIM3);

@@ -8,19 +8,17 @@
 namespace tables {
 namespace {
 
-// An electrostatic prism, listed with the bends.
-constexpr std::string_view kEPrism = "*E-PRISM* ";
-
 const TableInfo kBendsTable{"(' ',A1,'[0J',24X,'BENDING MAGNETS',/)", "(/,24X,'BENDING MAGNETS',/)",
                             "BENDS.DAT"};
 
-// Writes the row of a bend, an electrostatic prism or a pole-face rotation;
+// Writes the row of a bend, an electrostatic prism (listed with the bends) or
+// a pole-face rotation;
 // false for every other kind.
 bool write_bends_row(int out, const plotfiles::MagnetTableRecord& m) {
   if (m.TITEL == plotfiles::kBend) {
     rec::write(out, "(A10,A4,F8.3,1X,A2,F8.1,1X,A2,F10.4,1X,A2,'  n =',F8.3,'  B.A =',F6.2,1X,A4)",
                m.TITEL, m.LABEL, m.LENG, m.DIM1, m.AP, m.DIM2, m.B, m.DIM4, m.XN, m.ANG, m.DIM6);
-  } else if (m.TITEL == kEPrism) {
+  } else if (m.TITEL == plotfiles::kEPrism) {
     rec::write(out, "(A10,A4,F8.3,1X,A2,F6.1,1X,A2,F10.4,' kV/cm  pq =',F6.3,'  D.A =',F6.2,1X,A4)",
                m.TITEL, m.LABEL, m.LENG, m.DIM1, m.AP, m.DIM2, m.B, m.XN, m.ANG, m.DIM6);
   } else if (m.TITEL == plotfiles::kRotat) {
@@ -41,7 +39,7 @@ Next list_bends(Session& session) {
   rec::open(kMagnetTableUnit, plotfiles::kMagnetTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
   plotfiles::MagnetTableRecord m;
-  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m) == 0) {
+  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m).ok()) {
     if (!write_bends_row(frame.out(), m)) continue;
     frame.count();
     if (!frame.paging_check()) break;

@@ -16,14 +16,15 @@ Next list_coor(Session& session) {
   using plotfiles::kFloorCoordinateUnit;
   rec::open(kFloorCoordinateUnit, plotfiles::kFloorCoordinateFileName, rec::OpenStatus::kOld);
   plotfiles::FloorCoordinateLine line;
-  int status = 0;
-  while ((status = plotfiles::read_floor_coordinate_line(kFloorCoordinateUnit, rec::kErrEndAlt,
-                                                         line)) == 0) {
+  rec::IoStatus status;
+  while (
+      (status = plotfiles::read_floor_coordinate_line(kFloorCoordinateUnit, rec::kErrEndAlt, line))
+          .ok()) {
     rec::write(frame.out(), "(A)", line);
     frame.count();
     if (!frame.paging_check()) break;
   }
-  if (status > 0) {
+  if (status.error()) {
     frame.no_data();
     return Next::kExit;
   }

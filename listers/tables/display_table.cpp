@@ -13,12 +13,12 @@ bool read_display_list(DisplayList& list) {
   list.clear();
   rec::open(kDisplayParameterUnit, plotfiles::kDisplayParameterFileName, rec::OpenStatus::kOld);
   plotfiles::DisplayParameterLine line;
-  int status = 0;
-  while ((status = plotfiles::read_display_parameter_line(kDisplayParameterUnit, line)) == 0) {
+  rec::IoStatus status;
+  while ((status = plotfiles::read_display_parameter_line(kDisplayParameterUnit, line)).ok()) {
     list.push_back({line.keyword, line.value, rec::Text<10>(line.text.view().substr(10, 10))});
   }
   rec::close(kDisplayParameterUnit);
-  return status < 0;
+  return status.end_of_file();
 }
 
 }  // namespace

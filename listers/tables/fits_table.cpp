@@ -13,7 +13,8 @@ using plotfiles::ElementTableFile;
 const TableInfo kFitsTable{"(' ',A1,'[0J',24X,'FIT CONDITIONS',/)", "(/,25X,'FIT CONDITIONS',/)",
                            "FITS.DAT"};
 
-constexpr int kFitStepCapacity = 50;
+// The lister keeps at most this many varied-parameter labels, fewer than
+// the element table may hold.
 constexpr int kVariedLabelCapacity = 1000;
 
 // JMAX, ICH, LABVS, IREM and FAIL from records 5 and 6 of FOR015.DAT; false
@@ -22,11 +23,11 @@ bool read_fit_steps(ElementTableFile& steps) {
   using plotfiles::kElementTableUnit;
   rec::open(kElementTableUnit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
-  for (int record = 1; record <= 4; ++record) rec::read_record(kElementTableUnit, rec::kNoAlt);
-  const int status =
+  for (int record = 1; record <= 4; ++record) rec::read_record(kElementTableUnit);
+  const plotfiles::TableRecordsStatus status =
       plotfiles::read_varied_parameter_records(kElementTableUnit, rec::kNoAlt, steps);
   rec::close(kElementTableUnit);
-  return status == 0;
+  return status.ok();
 }
 
 // The chi-squared line of fit step j (from 1) and its varied-parameter line
@@ -70,11 +71,12 @@ Next list_fits(Session& session) {
             rec::Form::kUnformatted);
   plotfiles::FitConstraintEntry r;
   for (;;) {
-    const int status = plotfiles::read_fit_table_record(kFitTableUnit, rec::kErrEndAlt, r);
-    if (status < 0) break;
+    const rec::IoStatus status =
+        plotfiles::read_fit_table_record(kFitTableUnit, rec::kErrEndAlt, r);
+    if (status.end_of_file()) break;
     frame.count();
     const plotfiles::FitTableRecordKind kind = plotfiles::fit_table_record_kind(r);
-    if (status > 0 || kind == plotfiles::FitTableRecordKind::kNoFit) {
+    if (status.error() || kind == plotfiles::FitTableRecordKind::kNoFit) {
       frame.no_data();
       frame.paging_check();
       break;
@@ -85,7 +87,7 @@ Next list_fits(Session& session) {
       if (!frame.paging_check()) break;
       continue;
     }
-    if (++j > kFitStepCapacity) continue;
+    if (++j > plotfiles::kMaxFitSteps) continue;
     if (!steps_read) {
       if (!read_fit_steps(steps)) {
         rec::message("FOR015.DAT holds a fit step or label count that cannot be listed.");

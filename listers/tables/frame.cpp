@@ -39,7 +39,7 @@ bool TableFrame::paging_check() {
   if (count_ == 0 || count_ % kPageRows != 0) return true;
   rec::write(rec::kStdOutUnit, "(' <CR> for continue ',$)");
   rec::Text<20> ignored;
-  return rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, ignored) == 0;
+  return rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, ignored).ok();
 }
 
 void TableFrame::no_data() {

@@ -13,18 +13,19 @@ void read_plot_title(Session& session) {
   // The header line and the title, each read as the title's 79 characters.
   constexpr std::string_view kTitleLayout = "(A79)";
   // An empty file is not a missing run: its end is fatal.
-  if (rec::open(kPlotLabelUnit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld,
-                rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt) != 0 ||
-      rec::read(kPlotLabelUnit, kTitleLayout, rec::kErrAlt, session.title) != 0) {
+  if (!rec::open(kPlotLabelUnit, plotfiles::kPlotLabelFileName, rec::OpenStatus::kOld,
+                 rec::Form::kFormatted, rec::Access::kSequential, rec::kErrAlt)
+           .ok() ||
+      !rec::read(kPlotLabelUnit, kTitleLayout, rec::kErrAlt, session.title).ok()) {
     rec::message("You have to run Kelvarion first.");
     rec::stop();
   }
-  rec::read(kPlotLabelUnit, kTitleLayout, rec::kNoAlt, session.title);
+  rec::read(kPlotLabelUnit, kTitleLayout, session.title);
   session.title_length = static_cast<int>(session.title.trimmed().size());
 }
 
 void open_print_file(Session& session) {
-  rec::open(kReportUnit, "OUTPUT.DAT", rec::OpenStatus::kUnknown);
+  rec::open(kReportUnit, kPrintFileName, rec::OpenStatus::kUnknown);
   rec::rewind(kReportUnit);
   write_title_block(session);
   session.output = kReportUnit;
@@ -32,7 +33,7 @@ void open_print_file(Session& session) {
 
 void print_output_file() {
   rec::close(kReportUnit);
-  rec::shell("./print text OUTPUT.DAT");
+  rec::shell(kPrintCommand);
 }
 
 void exit_sequence(Session& session) {

@@ -14,7 +14,7 @@ const TableInfo kQampTable{"(' ',A1,'[0J       QUAD-AMP',/)", "(/,'     QUAD-AMP
 
 void load_calibration(Session& session) {
   if (session.calibration_loaded) return;
-  cal::read_quad_calibration_file(session.calibration, rec::kNoAlt);
+  calibration::read_quad_calibration_file(session.calibration, rec::kNoAlt);
   session.calibration_loaded = true;
 }
 
@@ -64,7 +64,7 @@ void scan_quads(Session& session, bool list) {
   rec::open(kMagnetTableUnit, plotfiles::kMagnetTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
   plotfiles::MagnetTableRecord m;
-  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m) == 0) {
+  while (plotfiles::read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, m).ok()) {
     const bool solenoid_or_sextupole = m.TITEL == plotfiles::kSolo || m.TITEL == plotfiles::kSext;
     const bool quadrupole = m.TITEL == plotfiles::kQuad || m.TITEL == plotfiles::kEquad;
     if (!solenoid_or_sextupole && !quadrupole) continue;
@@ -76,9 +76,10 @@ void scan_quads(Session& session, bool list) {
       if (!frame.paging_check()) break;
       continue;
     }
-    const cal::CalibrationEntry* entry =
-        cal::calibration_lookup(session.calibration, m.LABEL, m.LENG, m.AP);
-    const cal::Calibration c = entry != nullptr ? entry->coefficients : cal::Calibration{};
+    const calibration::CalibrationEntry* entry =
+        calibration::calibration_lookup(session.calibration, m.LABEL, m.LENG, m.AP);
+    const calibration::Calibration c =
+        entry != nullptr ? entry->coefficients : calibration::Calibration{};
     if (list) {
       write_quad_row(frame.out(), m);
       if (!frame.paging_check()) break;
@@ -87,7 +88,7 @@ void scan_quads(Session& session, bool list) {
     if (c.a1 == 0.0f || c.jmax == 0.0f || dac_list_full) continue;
     DacRow row;
     row.label = m.LABEL;
-    cal::getdac(m.B, row.dac, row.current, c);
+    calibration::getdac(m.B, row.dac, row.current, c);
     row.flag = entry != nullptr ? " " : "G";
     row.unit = entry != nullptr ? "A " : "KG";
     dac_list_full = !add_to_dac_list(session.dac, previous, m, row);

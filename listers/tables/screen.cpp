@@ -11,7 +11,7 @@ void write_title_row(std::string_view title) {
 }
 
 void write_keyword_prompt() {
-  rec::write(6,
+  rec::write(rec::kStdOutUnit,
              "(' ',A1,'[2;0H',A1,'[7m','enter keyword: BE(AM), B(ENDS), Q(UADS), F(ITS), "
              "S(HIFTS),',' C(OOR) ',/,' QD(AC), B(EAM)L(INE), D(ISPLAY), P(RINT), SC(REEN), "
              "FI(LE):',A1,'[0m')",
@@ -35,8 +35,8 @@ void write_exit_record() {
   rec::write(rec::kStdOutUnit, "(' ',A1,'[0;0H',A1,'[0;24r',A1,'[2J')", kEsc, kEsc, kEsc);
 }
 
-int read_keyword(rec::Text<10>& keyword) {
-  return rec::read(rec::kStdInUnit, "(A10)", rec::kErrEndAlt, keyword) == 0 ? 0 : rec::kEndOfFile;
+bool read_keyword(rec::Text<10>& keyword) {
+  return rec::read(rec::kStdInUnit, "(A10)", rec::kErrEndAlt, keyword).ok();
 }
 
 void toupper(std::span<char> text) {

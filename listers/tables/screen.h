@@ -23,8 +23,9 @@ void write_no_match();
 void write_mode_switch();
 void write_exit_record();
 
-// Reads one keyword line into `keyword`: 0, or -1 at the end of the input.
-int read_keyword(rec::Text<10>& keyword);
+// Reads one keyword line into `keyword`; false at the end of the input (or
+// on a line that does not read).
+bool read_keyword(rec::Text<10>& keyword);
 
 // Upper-cases the first 10 characters of a text of at least 10 characters.
 void toupper(std::span<char> text);

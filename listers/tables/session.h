@@ -1,6 +1,8 @@
 // The state a table lister keeps for its whole run.
 #pragma once
 
+#include <string_view>
+
 #include "calibration/quad_calibration_file.h"
 #include "common/record.h"
 #include "listers/tables/dac_list.h"
@@ -15,6 +17,9 @@ enum class Next { kKeywordField, kFullPrompt, kExit };
 
 // Unit of the print file OUTPUT.DAT and of each table data file.
 constexpr int kReportUnit = 7;
+// The print file collects the tables of print mode for the printer.
+inline constexpr std::string_view kPrintFileName = "OUTPUT.DAT";
+inline constexpr std::string_view kPrintCommand = "./print text OUTPUT.DAT";
 
 struct Session {
   Program program = Program::kTablist;
@@ -23,7 +28,7 @@ struct Session {
   OutputMode mode = OutputMode::kScreen;
   int output = rec::kStdOutUnit;  // where table rows go
   bool calibration_loaded = false;
-  cal::CalibrationTable calibration;
+  calibration::CalibrationTable calibration;
   DacList dac;
   DisplayList display;
 

@@ -29,8 +29,8 @@ Next list_shifts(Session& session) {
   rec::open(kShiftTableUnit, plotfiles::kShiftTableFileName, rec::OpenStatus::kOld,
             rec::Form::kUnformatted);
   plotfiles::ShiftTableRecord r;
-  int status = 0;
-  while ((status = plotfiles::read_shift_table_record(kShiftTableUnit, rec::kErrEndAlt, r)) == 0) {
+  rec::IoStatus status;
+  while ((status = plotfiles::read_shift_table_record(kShiftTableUnit, rec::kErrEndAlt, r)).ok()) {
     rec::write(frame.out(), "(' ',A12,'  ',A4,2(F8.2,1X,A2,F8.2,' mrad'),F9.3,' m')",
                type_text(r.TITEL), r.LABEL, r.X0A, r.DIM2, r.X0PA, r.Y0A, r.DIM2, r.Y0PA, r.Z);
     frame.count();

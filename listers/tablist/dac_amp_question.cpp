@@ -13,7 +13,7 @@ tables::Next ask_dac_or_amp(tables::Session& session) {
              kEsc, kEsc, kEsc);
   tables::write_keyword_field();
   rec::Text<10> answer;
-  if (tables::read_keyword(answer) != 0) return tables::Next::kFullPrompt;
+  if (!tables::read_keyword(answer)) return tables::Next::kFullPrompt;
   tables::toupper(answer.span());
   if (answer == "QDAC" || answer == "Q") return list_dac_table(session, tables::Keyword::kQdac);
   if (answer == "QAMP" || answer == "QA") return list_dac_table(session, tables::Keyword::kQamp);

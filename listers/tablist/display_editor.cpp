@@ -72,7 +72,7 @@ Edit apply_line(tables::DisplayList& list, const rec::Text<20>& line) {
   if (value_text.size() > field.size()) return Edit::kWrongFormat;
   field = std::string(field.size() - value_text.size(), ' ') + std::string(value_text);
   float value = 0.0f;
-  if (rec::read(field.view(), "(F10.1)", rec::kErrAlt, value) != 0) return Edit::kWrongFormat;
+  if (!rec::read(field.view(), "(F10.1)", rec::kErrAlt, value).ok()) return Edit::kWrongFormat;
   // A value the file's line cannot hold would make FOR004.DAT unreadable.
   if (!plotfiles::display_parameter_value_fits(value)) return Edit::kWrongFormat;
   entry->value = value;
@@ -87,7 +87,7 @@ tables::Next edit_display(tables::Session& session) {
   for (;;) {
     write_value_field();
     rec::Text<20> line;
-    if (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line) != 0) break;
+    if (!rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line).ok()) break;
     tables::toupper(line.span());
     if (line[0] == ' ') break;
     switch (apply_line(session.display, line)) {

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     tables::write_keyword_field();
     rec::Text<10> keyword;
-    if (tables::read_keyword(keyword) != 0) tables::exit_sequence(session);
+    if (!tables::read_keyword(keyword)) tables::exit_sequence(session);
     tables::toupper(keyword.span());
     const Next next = run_keyword(session, tables::match_keyword(keyword, true));
     if (next == Next::kExit) tables::exit_sequence(session);

@@ -28,7 +28,7 @@ void close_table(Session& session) {
 bool ask_print_or_file(Session& session) {
   rec::write(rec::kStdOutUnit, "('P(rint), F(ile) or Enter for exit ',$)");
   rec::Text<20> answer;
-  if (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answer) != 0) return false;
+  if (!rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, answer).ok()) return false;
   tables::toupper(answer.span());
   if (answer[0] == 'P') {
     session.mode = OutputMode::kPrint;

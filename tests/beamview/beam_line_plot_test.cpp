@@ -23,7 +23,7 @@ class PaperPlot : public ::testing::Test {
  protected:
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
     }
   }
 
@@ -67,7 +67,7 @@ std::vector<double> every(double from, double to, double step) {
 
 TEST_F(PaperPlot, FrameEdgesInTenSegmentsWithTheirTicks) {
   const Lines lines = page();
-  Lines expected = ps_page::page_opening("  85.0  40.0 translate");
+  Lines expected = graphics_test::page_opening("  85.0  40.0 translate");
   expected.insert(expected.end(), {
                                       kBlack,
                                       " /Courier findfont 10.0 scalefont setfont",
@@ -152,7 +152,7 @@ TEST_F(PaperPlot, MetreTickStepsFollowTheRange) {
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       EXPECT_NEAR(ticks[i], c.ticks[i], 0.05) << c.zmin << " " << c.zmax << " tick " << i;
     }
-    EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+    EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
   }
 }
 

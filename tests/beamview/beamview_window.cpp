@@ -12,10 +12,10 @@
 namespace beamview_test {
 namespace {
 
-using x11test::kBackground;
-using x11test::kCyan;
-using x11test::kRed;
-using x11test::kWhite;
+using graphics_test::kBackground;
+using graphics_test::kCyan;
+using graphics_test::kRed;
+using graphics_test::kWhite;
 
 const std::string kBeamview = SUITE_BIN_DIR "/beamview";
 
@@ -63,12 +63,12 @@ std::vector<unsigned long> pixels(Display* dpy, Drawable d, int x, int y, int w,
 
 void BeamviewWindow::SetUp() {
   ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-  x_ = std::make_unique<x11test::X11Driver>(server_.display());
+  x_ = std::make_unique<graphics_test::X11Driver>(server_.display());
 }
 
 void BeamviewWindow::TearDown() {
   if (HasFailure() && x_) {
-    x11test::keep_screenshot_of_failure(*x_);
+    graphics_test::keep_screenshot_of_failure(*x_);
     std::cerr << "beamview's standard error:\n" << error_output();
   }
   beamview_.reset();
@@ -96,16 +96,18 @@ void BeamviewWindow::use_logging_commands() const {
 }
 
 std::string BeamviewWindow::wait_for_log(std::size_t lines) const {
-  x11test::wait_until([&] { return line_count(dir_.read("commands.log")) >= lines; }, kTimeout);
+  graphics_test::wait_until([&] { return line_count(dir_.read("commands.log")) >= lines; },
+                            kTimeout);
   return dir_.read("commands.log");
 }
 
 void BeamviewWindow::start(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {kBeamview};
   argv.insert(argv.end(), args.begin(), args.end());
-  beamview_ = std::make_unique<x11test::ChildProcess>(
-      argv, std::vector<std::string>{"DISPLAY=" + server_.display()}, dir_.path().string(),
-      dir_.file("stderr.log"));
+  beamview_ = std::make_unique<suite_test::ChildProcess>(
+      argv, suite_test::ChildOptions{.env = {"DISPLAY=" + server_.display()},
+                                     .directory = dir_.path().string(),
+                                     .error_file = dir_.file("stderr.log")});
   window_ = x_->find_window(std::string(kMainTitle), kTimeout);
   ASSERT_NE(window_, 0u) << "no main window";
   ASSERT_TRUE(x_->wait_viewable(window_, kTimeout));
@@ -113,9 +115,9 @@ void BeamviewWindow::start(const std::vector<std::string>& args) {
 }
 
 void BeamviewWindow::wait_for_prompt() {
-  ASSERT_TRUE(x11test::wait_until(
+  ASSERT_TRUE(graphics_test::wait_until(
       [&] {
-        const x11test::Geometry g = x_->geometry(window_);
+        const graphics_test::Geometry g = x_->geometry(window_);
         return x_->focus() == window_ &&
                x_->area_shows(window_, 0, 0, g.width, g.height / 20, kRed);
       },
@@ -159,9 +161,9 @@ void BeamviewWindow::pick(const std::vector<Window>& panes, int entry) {
   ASSERT_GE(entry, 1);
   ASSERT_LE(static_cast<std::size_t>(entry), panes.size());
   const Window pane = panes[static_cast<std::size_t>(entry - 1)];
-  const x11test::Geometry g = x_->geometry(pane);
+  const graphics_test::Geometry g = x_->geometry(pane);
   x_->click(pane, g.width / 2, g.height / 2, 1);
-  ASSERT_TRUE(x11test::wait_until([&] { return x_->children(window_).empty(); }, kTimeout))
+  ASSERT_TRUE(graphics_test::wait_until([&] { return x_->children(window_).empty(); }, kTimeout))
       << "the menu stays open";
 }
 
@@ -171,7 +173,7 @@ bool BeamviewWindow::shows_text(Window window, int x, int baseline, const char* 
   Display* dpy = x_->dpy();
   XFontStruct* f = XLoadQueryFont(dpy, font);
   if (f == nullptr) return false;
-  const x11test::Geometry area = x_->geometry(window);
+  const graphics_test::Geometry area = x_->geometry(window);
   const int top = std::max(cell_top, 0);
   const int height = std::min(cell_top + cell_height, area.height) - top;
   const int width = std::min(x + extents(f, text).width, area.width);
@@ -198,7 +200,7 @@ bool BeamviewWindow::pane_shows(Window pane, std::string_view label, std::string
   if (f == nullptr) return false;
   const int ascent = extents(f, first_label).ascent;
   XFreeFont(x_->dpy(), f);
-  const x11test::Geometry g = x_->geometry(pane);
+  const graphics_test::Geometry g = x_->geometry(pane);
   return shows_text(pane, 2, ascent + 2, kMenuFont, label, kRed, kCyan, 0, g.height);
 }
 

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 #include "work_dir.h"
 
 namespace beamview_test {
@@ -75,11 +75,11 @@ class BeamviewWindow : public ::testing::Test {
   std::optional<int> wait_exit();
   std::string error_output() const { return dir_.read("stderr.log"); }
 
-  x11test::Xvfb server_;
-  std::unique_ptr<x11test::X11Driver> x_;
+  graphics_test::Xvfb server_;
+  std::unique_ptr<graphics_test::X11Driver> x_;
   // The program's working directory, and the test's while it runs.
   suite_test::CurrentWorkDir dir_;
-  std::unique_ptr<x11test::ChildProcess> beamview_;
+  std::unique_ptr<suite_test::ChildProcess> beamview_;
   Window window_ = 0;
 
  private:

@@ -24,7 +24,8 @@ class CommandLoop : public BeamviewWindow {
 TEST_F(CommandLoop, PromptAtTheTopOfTheWindow) {
   start();
   EXPECT_TRUE(prompt_shows(kPrompt));
-  EXPECT_EQ(x_->pixel(window_, 5, 3), x11test::kBackground);  // the strip above it was cleared
+  EXPECT_EQ(x_->pixel(window_, 5, 3),
+            graphics_test::kBackground);  // the strip above it was cleared
   answer("");
   EXPECT_EQ(wait_exit(), 0);
 }
@@ -54,7 +55,7 @@ TEST_F(CommandLoop, StoredGeometryFollowsTheWindowSize) {
   XResizeWindow(x_->dpy(), window_, 900, 700);  // as a user would
   x_->sync();
   click(300, 300, 2);  // MOUSE2: nothing but the next prompt
-  ASSERT_TRUE(x11test::wait_until(
+  ASSERT_TRUE(graphics_test::wait_until(
       [&] { return dir_.read(".dispoff") == "    30    40   900   700\n"; }, kTimeout))
       << dir_.read(".dispoff");
   answer("");
@@ -110,7 +111,7 @@ TEST_F(CommandLoop, PrintAnswersRunTheirPrintCommands) {
     EXPECT_EQ(wait_for_log(++line), expected);
     wait_for_prompt();  // the print command has ended
     const std::string page = "page" + std::to_string(line) + ".PS";
-    EXPECT_EQ(ps_page::render_problems(page), "");
+    EXPECT_EQ(graphics_test::render_problems(page), "");
     const Lines column = side_column(page);
     if (c.table.empty()) {
       EXPECT_EQ(column, Lines{});
@@ -141,7 +142,7 @@ TEST_F(CommandLoop, PrintMenuOnTheLeftButton) {
   x_->move_to(window_, 790, 630);  // off the menu: no entry highlighted
   x_->sync();
   for (std::size_t i = 0; i < panes.size(); ++i) {
-    EXPECT_TRUE(x11test::wait_until(
+    EXPECT_TRUE(graphics_test::wait_until(
         [&] { return pane_shows(panes[i], kPrintMenu[i], kPrintMenu[0]); }, kTimeout))
         << kPrintMenu[i];
   }

@@ -96,7 +96,7 @@ TEST(DamagedPlotFiles, DrawOrEndByTheFatalPath) {
     } else {
       EXPECT_EQ(run.status(), 0) << run.err;
       EXPECT_EQ(run.out, "ok\n");
-      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
     }
   }
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace viewer_test;
+using namespace beamview_test;
 
 // The example's .dispoff: 1000 by 800 pixels.
 constexpr float kScaleX = 1.0f;
@@ -27,14 +27,14 @@ class ExampleLine : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.running()) << "Xvfb did not start";
-    x_ = std::make_unique<x11test::X11Driver>(server_.display());
+    x_ = std::make_unique<graphics_test::X11Driver>(server_.display());
     suite_test::lay_out_example(dir_);
     const auto run = dir_.run("./s");
     ASSERT_EQ(run.status(), 0) << run.err;
     read_table();
   }
 
-  void TearDown() override { x11test::keep_screenshot_of_failure(*x_); }
+  void TearDown() override { graphics_test::keep_screenshot_of_failure(*x_); }
 
   void read_table() {
     constexpr int unit = plotfiles::kElementTableUnit;
@@ -96,9 +96,9 @@ class ExampleLine : public ::testing::Test {
     return session.read_output();
   }
 
-  x11test::Xvfb server_;
+  graphics_test::Xvfb server_;
   suite_test::CurrentWorkDir dir_;
-  std::unique_ptr<x11test::X11Driver> x_;
+  std::unique_ptr<graphics_test::X11Driver> x_;
   plotfiles::ElementTable table_;
 };
 
@@ -110,7 +110,7 @@ TEST_F(ExampleLine, TransverseEllipsesOfAQuadrupole) {
   const std::string page = dir_.read("KELVA.PS");
   EXPECT_NE(page.find("(z= " + z_of("Q4") + " m   Q4  "), std::string::npos) << page;
   EXPECT_NE(page.find(" st 0.0 1.0 0.0 c st\n"), std::string::npos);
-  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+  EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
 }
 
 TEST_F(ExampleLine, CrossPlaneAndLongitudinalEllipses) {
@@ -118,12 +118,12 @@ TEST_F(ExampleLine, CrossPlaneAndLongitudinalEllipses) {
   std::string page = dir_.read("KELVA.PS");
   EXPECT_NE(page.find("(z= " + z_of("Q9") + " m   Q9  "), std::string::npos) << page;
   EXPECT_EQ(page.find(" c st\n"), std::string::npos);
-  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+  EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
 
   EXPECT_EQ(run_viewer("L", "ELLIPSE (dl,dp/p)", {"SL1", "L"}), "");
   page = dir_.read("KELVA.PS");
   EXPECT_NE(page.find("(z= " + z_of("SL1") + " m   SL1 "), std::string::npos) << page;
-  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+  EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
   EXPECT_EQ(dir_.read("print.log"), "print dev2 KELVA.PS\nprint bw KELVA.PS\n");
 }
 

@@ -22,7 +22,7 @@ namespace {
 using namespace beamview;
 using plotfiles::ElementTableFile;
 
-const std::vector<std::string> kOpening = ps_page::page_opening("  70.0  40.0 translate");
+const std::vector<std::string> kOpening = graphics_test::page_opening("  70.0  40.0 translate");
 const std::string kGreen = " st 0.0 1.0 0.0 c st";
 const std::string kRed = " st 1.0 0.0 0.0 c st";
 const std::string kBlack = " st 0.0 0.0 0.0 c st";
@@ -119,7 +119,7 @@ class EllipsePageTest : public ::testing::Test {
   std::vector<std::string> write(const EllipseViewer& viewer, const ElementTableFile& table,
                                  const EllipsePage& page, float factor, int font, int colour) {
     write_ellipse_page(viewer, table, page, factor, factor, font, colour);
-    EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+    EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
     return lines_of(dir_.read("KELVA.PS"));
   }
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "framed_bytes.h"
 #include "tests/graphics/x11_driver.h"
-#include "tests/plotfiles/framed_bytes.h"
 #include "viewer_fixture.h"
 #include "work_dir.h"
 
 namespace {
 
-using viewer_test::stepped_table;
-using viewer_test::write_table;
+using beamview_test::stepped_table;
+using beamview_test::write_table;
 
 constexpr int kAborted = 128 + 6;
 const std::string kFatalPlace = "apparent state: unit 15 named FOR015.DAT\n";
@@ -80,7 +80,7 @@ class UnusableTable : public ::testing::Test {
     }
   }
 
-  x11test::Xvfb server_;
+  graphics_test::Xvfb server_;
   suite_test::CurrentWorkDir dir_;
   std::vector<std::string> records_;
 };

@@ -19,9 +19,9 @@
 
 namespace {
 
-using namespace viewer_test;
-using x11test::X11Driver;
-using x11test::Xvfb;
+using namespace beamview_test;
+using graphics_test::X11Driver;
+using graphics_test::Xvfb;
 
 const std::string kWideTitle = "ELLIPSES (x,x' and y,y')";
 const std::string kNarrowTitle = "ELLIPSE (dl,dp/p)";
@@ -60,7 +60,7 @@ class EllipseViewer : public ::testing::Test {
   }
 
   void TearDown() override {
-    x11test::keep_screenshot_of_failure(*x_);
+    graphics_test::keep_screenshot_of_failure(*x_);
     session_.reset();
     x_.reset();
   }
@@ -121,7 +121,8 @@ TEST_F(EllipseViewer, WindowTitlesAndSizes) {
       if (stored) {
         EXPECT_EQ(dir_.read(".dispoff"), kUnitScaleGeometry);
       }
-      ASSERT_TRUE(x11test::wait_until([&] { return x_->find_window(m.title, 0s) == 0; }, kTimeout));
+      ASSERT_TRUE(
+          graphics_test::wait_until([&] { return x_->find_window(m.title, 0s) == 0; }, kTimeout));
     }
   }
 }
@@ -207,9 +208,9 @@ TEST_F(EllipseViewer, LongitudinalFourFrames) {
     EXPECT_EQ(shown(slot, 4, kNarrowSlots), 5 - slot) << slot;
   }
   const Window w = session_->window();
-  EXPECT_EQ(x_->pixel(w, 478, 760 - 550), x11test::kRed);         // the axis of slot 2
-  EXPECT_EQ(x_->pixel(w, 481, 760 - 550), x11test::kBackground);  // past its end
-  EXPECT_EQ(x_->pixel(w, 478, 760 - 162), x11test::kRed);         // the axis of slot 4
+  EXPECT_EQ(x_->pixel(w, 478, 760 - 550), graphics_test::kRed);         // the axis of slot 2
+  EXPECT_EQ(x_->pixel(w, 481, 760 - 550), graphics_test::kBackground);  // past its end
+  EXPECT_EQ(x_->pixel(w, 478, 760 - 162), graphics_test::kRed);         // the axis of slot 4
   quit();
 }
 
@@ -229,7 +230,7 @@ std::vector<int> red_runs(X11Driver& x, Window w, bool along_row, int at, int fr
   std::vector<int> starts;
   bool inside = false;
   for (int i = from; i < from + length; ++i) {
-    const bool red = (along_row ? x.pixel(w, i, at) : x.pixel(w, at, i)) == x11test::kRed;
+    const bool red = (along_row ? x.pixel(w, i, at) : x.pixel(w, at, i)) == graphics_test::kRed;
     if (red && !inside) starts.push_back(i);
     inside = red;
   }
@@ -365,7 +366,7 @@ TEST_F(EllipseViewer, Printing) {
     const std::string text = dir_.read(page);
     EXPECT_EQ(count_of(text, " c st") > 0, coloured[n] && n > 0) << page;
     EXPECT_EQ(count_of(text, " d\n") > 0, n > 0) << page;
-    EXPECT_EQ(ps_page::render_problems(page), "");
+    EXPECT_EQ(graphics_test::render_problems(page), "");
   }
   const std::string one = dir_.read("page.1.ps");
   EXPECT_EQ(count_of(one, " st 2.00 w st\n /Courier findfont 15.0 scalefont setfont\n"), 1u);

@@ -36,7 +36,7 @@ class PaperCurves : public ::testing::Test {
   void SetUp() override { PlotFixture{}.write(); }
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
     }
   }
 

@@ -23,9 +23,9 @@ plotfiles::ElementColumns element(std::string_view kind, std::string_view label,
   return e;
 }
 
-cal::CalibrationEntry entry(std::string_view label, std::int32_t leff, std::int32_t ja,
-                            cal::Calibration c) {
-  cal::CalibrationEntry e;
+calibration::CalibrationEntry entry(std::string_view label, std::int32_t leff, std::int32_t ja,
+                                    calibration::Calibration c) {
+  calibration::CalibrationEntry e;
   e.qlab = label;
   e.leff = leff;
   e.ja = ja;
@@ -47,11 +47,13 @@ class InspectedElementTest : public ::testing::Test {
   }
 
   // 5 kG at 100 A, 1000 at full scale; and a reversed converter.
-  static constexpr cal::Calibration kLinear{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 1000.0f};
-  static constexpr cal::Calibration kGeneric{0.0f, 1.0f, 0.0f, 0.0f, 1000.0f, 1.0f, -2000.0f};
+  static constexpr calibration::Calibration kLinear{0.0f,    5.0f,   0.0f,   0.0f,
+                                                    1000.0f, 100.0f, 1000.0f};
+  static constexpr calibration::Calibration kGeneric{0.0f,    1.0f, 0.0f,    0.0f,
+                                                     1000.0f, 1.0f, -2000.0f};
 
   plotfiles::ElementTable table_;
-  cal::CalibrationTable calibrations_;
+  calibration::CalibrationTable calibrations_;
 };
 
 // The first element whose end lies beyond z: a click exactly at an end
@@ -73,13 +75,13 @@ TEST_F(InspectedElementTest, FirstElementEndingBeyondZ) {
 TEST_F(InspectedElementTest, DacValueByTheElementsCalibration) {
   const InspectedElement q1 = inspect_element(table_, calibrations_, 1.2f);
   EXPECT_EQ(q1.dac, 400);
-  EXPECT_EQ(cal::getfield(250, q1.calibration), 1.25f);
+  EXPECT_EQ(calibration::getfield(250, q1.calibration), 1.25f);
   const InspectedElement unlabelled = inspect_element(table_, calibrations_, 1.7f);
   EXPECT_EQ(unlabelled.dac, 2469);  // -1.2345 kG on a reversed converter of 2000 per kG
-  EXPECT_EQ(cal::getfield(1000, unlabelled.calibration), -0.5f);
+  EXPECT_EQ(calibration::getfield(1000, unlabelled.calibration), -0.5f);
   const InspectedElement q2 = inspect_element(table_, calibrations_, 2.2f);
   EXPECT_EQ(q2.dac, 1235);
-  EXPECT_EQ(cal::getfield(4567, q2.calibration), 4.567f);
+  EXPECT_EQ(calibration::getfield(4567, q2.calibration), 4.567f);
 }
 
 TEST_F(InspectedElementTest, MenuLinesByTheirLayouts) {
@@ -124,9 +126,9 @@ TEST_F(InspectedElementTest, CardOfATypedValue) {
   EXPECT_EQ(card->LENG, 0.5f);
   EXPECT_EQ(card->AP, 50.0f);
   EXPECT_EQ(card->LABEL, "Q1");
-  for (const cal::Calibration& c :
-       {cal::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 0.0f, 1000.0f},
-        cal::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 0.0f}}) {
+  for (const calibration::Calibration& c :
+       {calibration::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 0.0f, 1000.0f},
+        calibration::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 0.0f}}) {
     InspectedElement broken = q1;
     broken.calibration = c;
     EXPECT_FALSE(quad_card(broken, 250));

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "element_table_fixture.h"
+#include "framed_bytes.h"
 #include "tests/beamview/beamview_window.h"
-#include "tests/listers_terminal/element_table_fixture.h"
-#include "tests/plotfiles/framed_bytes.h"
 
 namespace beamview_test {
 namespace {
@@ -50,11 +50,11 @@ class Inspector : public BeamviewWindow {
 
   // One element, 0.5 m long with a 50 mm aperture, ending at 1000 m.
   void write_element(std::string_view kind, float B = 4.0f) const {
-    plotfiles::ElementColumns q = listers_test::table_element(kind, "Q1", 1000.0f);
+    plotfiles::ElementColumns q = suite_test::table_element(kind, "Q1", 1000.0f);
     q.LENG = 0.5f;
     q.B = B;
     q.AP = 50.0f;
-    listers_test::write_element_table(dir_, {q});
+    suite_test::write_element_table(dir_, {q});
   }
 
   std::vector<Window> inspect() {
@@ -94,12 +94,12 @@ TEST_F(Inspector, DacEntryAppendsTheCardOfTheTypedValue) {
                                     " New Run                    R ",
                                     " New  Reference             N "};
   for (std::size_t i = 0; i < std::size(lines); ++i) {
-    EXPECT_TRUE(x11test::wait_until(
+    EXPECT_TRUE(graphics_test::wait_until(
         [&] { return pane_shows(panes[i + 1], menu_line(lines[i]), first); }, kTimeout))
         << lines[i];
   }
   pick(panes, 5);
-  EXPECT_TRUE(x11test::wait_until(
+  EXPECT_TRUE(graphics_test::wait_until(
       [&] { return prompt_shows(" B =  4000 DAC, Enter new DAC value: "); }, kTimeout));
   answer("4567");
   for (std::string_view typed : {"2500", "-120", "1234567", " 2500", "", "12.5", "abc"}) {
@@ -123,7 +123,7 @@ TEST_F(Inspector, CalibratedQuadrupole) {
   write_element("*QUAD*    ", 2.0f);
   start();
   pick(inspect(), 5);
-  EXPECT_TRUE(x11test::wait_until(
+  EXPECT_TRUE(graphics_test::wait_until(
       [&] { return prompt_shows(" B =   400 DAC, Enter new DAC value: "); }, kTimeout));
   answer("250");
   std::filesystem::remove(dir_.file("QUADS.CAL"));
@@ -195,10 +195,10 @@ TEST_F(Inspector, BrokenFilesEndTheProgram) {
   const BrokenFileCase cases[] = {
       {"no FOR015.DAT", [](const auto& d) { std::filesystem::remove(d.file("FOR015.DAT")); }, 134,
        "", "apparent state: unit 15 named FOR015.DAT\n"},
-      {"no element", [](const auto& d) { listers_test::write_element_table(d, {}, {}, 0); }, 1,
+      {"no element", [](const auto& d) { suite_test::write_element_table(d, {}, {}, 0); }, 1,
        " FOR015.DAT lists no element.\n", ""},
       {"more elements than the table holds",
-       [](const auto& d) { listers_test::write_element_table(d, {}, {}, 2001); }, 1,
+       [](const auto& d) { suite_test::write_element_table(d, {}, {}, 2001); }, 1,
        " FOR015.DAT lists more than 2000 elements.\n", ""},
       {"a header too short",
        [](const auto& d) { d.write("FOR015.DAT", framed(std::string(60, ' '))); }, 1,

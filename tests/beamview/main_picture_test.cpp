@@ -16,10 +16,10 @@
 namespace beamview_test {
 namespace {
 
-using x11test::kBackground;
-using x11test::kSpringGreen;
-using x11test::kWhite;
-constexpr std::uint32_t kWindowRed = x11test::kRed;
+using graphics_test::kBackground;
+using graphics_test::kSpringGreen;
+using graphics_test::kWhite;
+constexpr std::uint32_t kWindowRed = graphics_test::kRed;
 constexpr int kHeight = 640;  // the main window without .dispoff
 
 class MainPicture : public BeamviewWindow {
@@ -41,7 +41,7 @@ class MainPicture : public BeamviewWindow {
     wait_for_log(line);
     wait_for_prompt();  // the print command has ended
     const std::string page = "page" + std::to_string(line) + ".PS";
-    EXPECT_EQ(ps_page::render_problems(page), "");
+    EXPECT_EQ(graphics_test::render_problems(page), "");
     return file_lines(page);
   }
 };

@@ -23,8 +23,8 @@
 
 namespace {
 
-using x11test::Done;
-using x11test::say;
+using graphics_test::Done;
+using graphics_test::say;
 
 beamview::WindowScale scale;
 
@@ -36,7 +36,8 @@ Done execute(const std::string& line) {
   if (!sync) args >> command;
   const beamview::SecondOrderCodes codes;
   if (command == "open") {
-    xwi::inixwi("picture probe", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
+    graphics::xwi::inixwi("picture probe", scale.XOFF, scale.YOFF, 1000.0f * scale.WX,
+                          800.0f * scale.WY);
   } else if (command == "main" || command == "main2nd") {
     const bool complete = beamview::draw_main_display(scale, command == "main" ? nullptr : &codes);
     say(complete ? "complete" : "cut short");
@@ -70,5 +71,5 @@ Done execute(const std::string& line) {
 int main(int argc, char** argv) {
   rec::start(argc, argv);
   scale = beamview::read_window_scale();
-  x11test::serve_commands(execute);
+  graphics_test::serve_commands(execute);
 }

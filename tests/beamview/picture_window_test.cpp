@@ -13,11 +13,11 @@
 
 #include "example_dir.h"
 #include "plot_fixture.h"
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/probe_window.h"
 #include "tests/graphics/ps_page.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 #include "work_dir.h"
 
 namespace {
@@ -33,14 +33,14 @@ namespace pf = plotfiles;
 constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/picture_probe";
 
-using x11test::kBackground;
-using x11test::kBlue;
-using x11test::kCyan;
-using x11test::kRed;
-using x11test::kSpringGreen;
-using x11test::kWhite;
+using graphics_test::kBackground;
+using graphics_test::kBlue;
+using graphics_test::kCyan;
+using graphics_test::kRed;
+using graphics_test::kSpringGreen;
+using graphics_test::kWhite;
 
-class WindowPicture : public x11test::ProbeWindowTest {
+class WindowPicture : public graphics_test::ProbeWindowTest {
  protected:
   // The fixture of most tests: a 0 to 50 m line with one aperture, one
   // bend, one magnet label, a drift, a steerer and a measurement marker.
@@ -219,7 +219,7 @@ TEST_F(WindowPicture, OneFigureThroughBothPens) {
   start();
   command("main");
   command("ps 0 1 0 0");
-  EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+  EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
   const std::vector<std::string> page = file_lines("KELVA.PS");
   // Page units back to plot units (to the page's two decimals), then to
   // window pixels as the window pen takes them.

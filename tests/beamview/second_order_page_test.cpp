@@ -147,7 +147,7 @@ class SecondOrderPage : public ::testing::Test {
     return out;
   }
 
-  static void expect_renders() { EXPECT_EQ(ps_page::render_problems("KELVA.PS"), ""); }
+  static void expect_renders() { EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), ""); }
 
   static constexpr std::int32_t kIyueb = 720;
   suite_test::CurrentWorkDir dir_;
@@ -233,7 +233,7 @@ TEST_F(SecondOrderPage, TwoCodesWithKeptRunsLineByLine) {
   };
   EXPECT_EQ(draw({"116", "226"}), expected);
   EXPECT_EQ(ltr_, 0) << "four passes";
-  EXPECT_EQ(ps::coltag.colour, 1);
+  EXPECT_EQ(graphics::ps::coltag.colour, 1);
 }
 
 // A black-and-white copy: the same page without a colour record, and the
@@ -243,7 +243,7 @@ TEST_F(SecondOrderPage, BlackAndWhitePageHasNoColours) {
   std::vector<std::string> colour = draw({"116", "226"});
   ltr_ = 0;
   const std::vector<std::string> black = draw({"116", "226"}, 0.0f, 4.0f, 0);
-  EXPECT_EQ(ps::coltag.colour, 0);
+  EXPECT_EQ(graphics::ps::coltag.colour, 0);
   std::erase_if(colour, [](const std::string& line) { return line.ends_with(" c st"); });
   EXPECT_EQ(black, colour);
 }

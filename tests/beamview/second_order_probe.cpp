@@ -22,8 +22,8 @@
 
 namespace {
 
-using x11test::Done;
-using x11test::say;
+using graphics_test::Done;
+using graphics_test::say;
 
 void draw(std::istringstream& args) {
   float zmin, zmax, wx, wy;
@@ -43,10 +43,11 @@ Done execute(const std::string& line) {
   if (command == "open") {
     float wx, wy;
     args >> wx >> wy;
-    xwi::inixwi(std::string("second-order probe") + '\0', 30.0f, 40.0f, 1000.0f * wx, 800.0f * wy);
-    xwi::erase();
+    graphics::xwi::inixwi(std::string("second-order probe") + '\0', 30.0f, 40.0f, 1000.0f * wx,
+                          800.0f * wy);
+    graphics::xwi::erase();
   } else if (command == "erase") {
-    xwi::erase();
+    graphics::xwi::erase();
   } else if (command == "dtmw") {
     draw(args);
   } else {
@@ -60,5 +61,5 @@ Done execute(const std::string& line) {
 int main(int argc, char** argv) {
   rec::start(argc, argv);
   if (argc < 2 || chdir(argv[1]) != 0) rec::stop("no working directory");
-  x11test::serve_commands(execute);
+  graphics_test::serve_commands(execute);
 }

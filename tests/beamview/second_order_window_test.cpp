@@ -10,10 +10,10 @@
 #include <string>
 
 #include "tests/beamview/second_order_fixture.h"
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/probe_window.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 #include "work_dir.h"
 
 namespace {
@@ -25,13 +25,13 @@ constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/second_order_probe";
 const std::string kTitle = "second-order probe";
 constexpr int kHeight = 640;  // 800 plot units at 0.8 pixels each
-using x11test::kBackground;
-using x11test::kRed;
-using x11test::kWhite;
+using graphics_test::kBackground;
+using graphics_test::kRed;
+using graphics_test::kWhite;
 
 enum class Marker { kCross, kTriup, kTrido, kSquare };
 
-class SecondOrderWindow : public x11test::ProbeWindowTest {
+class SecondOrderWindow : public graphics_test::ProbeWindowTest {
  protected:
   // The main window at 0.8 pixels per plot unit, as without .dispoff.
   void start() { open_probe_window({kProbe, dir_.path().string()}, "open 0.8 0.8", kTitle); }
@@ -158,7 +158,8 @@ TEST_F(SecondOrderWindow, ArgumentExamples) {
       {"000 112", {}},
       {"612 012 102", {}},
   };
-  constexpr std::uint32_t kColour[] = {kWhite, kRed, x11test::kSpringGreen, x11test::kCyan};
+  constexpr std::uint32_t kColour[] = {kWhite, kRed, graphics_test::kSpringGreen,
+                                       graphics_test::kCyan};
   start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codes);

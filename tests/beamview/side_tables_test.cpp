@@ -81,7 +81,7 @@ class SideTables : public ::testing::Test {
   }
   void TearDown() override {
     if (dir_.exists("KELVA.PS")) {
-      EXPECT_EQ(ps_page::render_problems("KELVA.PS"), "");
+      EXPECT_EQ(graphics_test::render_problems("KELVA.PS"), "");
     }
   }
 

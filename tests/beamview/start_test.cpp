@@ -14,7 +14,7 @@ using MainWindow = BeamviewWindow;
 struct GeometryCase {
   std::optional<std::string> dispoff;  // no file when absent
   std::vector<std::string> args;
-  x11test::Geometry expected;
+  graphics_test::Geometry expected;
   std::string_view stored_after;  // .dispoff after the first answer
 };
 
@@ -42,7 +42,7 @@ TEST_F(MainWindow, TitleAndSizeFromTheStoredGeometry) {
     std::filesystem::remove(dir_.file(".dispoff"));
     if (c.dispoff) dir_.write(".dispoff", *c.dispoff);
     start(c.args);
-    const x11test::Geometry g = x_->geometry(window_);
+    const graphics_test::Geometry g = x_->geometry(window_);
     int x = 0, y = 0;
     x_->origin(window_, x, y);
     EXPECT_EQ(x, c.expected.x);

@@ -6,7 +6,7 @@
 
 #include "common/record.h"
 
-namespace viewer_test {
+namespace beamview_test {
 
 plotfiles::ElementTableFile stepped_table() {
   plotfiles::ElementTableFile t;
@@ -54,4 +54,4 @@ void write_print_stub() {
   chmod("print", 0755);
 }
 
-}  // namespace viewer_test
+}  // namespace beamview_test

@@ -6,7 +6,7 @@
 
 #include "plotfiles/element_table_file.h"
 
-namespace viewer_test {
+namespace beamview_test {
 
 // Nine elements whose ellipses tell them apart: element i has the maxima
 // 0.01 i along x, y and dl (full scale 0.1), so that its horizontal
@@ -24,4 +24,4 @@ inline constexpr const char* kUnitScaleGeometry = "     5    50  1000   760\n";
 // ./print: logs "MODE FILE" in print.log and keeps each page as page.N.ps.
 void write_print_stub();
 
-}  // namespace viewer_test
+}  // namespace beamview_test

@@ -8,11 +8,11 @@
 
 #include "tests/graphics/window_colours.h"
 
-namespace viewer_test {
+namespace beamview_test {
 namespace {
 
-using x11test::kRed;
-using x11test::kSpringGreen;
+using graphics_test::kRed;
+using graphics_test::kSpringGreen;
 constexpr const char* kPrompt = "Input or HELP<CR> ";
 constexpr const char* kPromptFont = "*-HELVETICA-MEDIUM-R-NORMAL--*-240-*";
 
@@ -24,9 +24,9 @@ constexpr const char* kUnshifted = "85-1";
 
 bool ViewerSession::start(const std::string& mode, const std::string& title, float scale_x,
                           float scale_y) {
-  process_ = std::make_unique<x11test::ChildProcess>(
+  process_ = std::make_unique<suite_test::ChildProcess>(
       std::vector<std::string>{SUITE_BIN_DIR "/beamview", mode},
-      std::vector<std::string>{"DISPLAY=" + std::string(DisplayString(x_.dpy()))});
+      suite_test::ChildOptions{.env = {"DISPLAY=" + std::string(DisplayString(x_.dpy()))}});
   window_ = x_.find_window(title, kTimeout);
   if (window_ == 0 || !x_.wait_viewable(window_, kTimeout)) return false;
   height_ = x_.geometry(window_).height;
@@ -51,7 +51,7 @@ bool ViewerSession::prompt_shown() {
 }
 
 bool ViewerSession::wait_prompt() {
-  return x11test::wait_until([&] { return prompt_shown(); }, kTimeout);
+  return graphics_test::wait_until([&] { return prompt_shown(); }, kTimeout);
 }
 
 void ViewerSession::type(const std::string& text) {
@@ -68,7 +68,7 @@ void ViewerSession::type(const std::string& text) {
 
 bool ViewerSession::typed(const std::string& text) {
   type(text);
-  return x11test::wait_until([&] { return !prompt_shown(); }, kTimeout);
+  return graphics_test::wait_until([&] { return !prompt_shown(); }, kTimeout);
 }
 
 void ViewerSession::answer(const std::string& text) {
@@ -82,7 +82,7 @@ void ViewerSession::click(int x, int y, unsigned button) {
 bool ViewerSession::pick(int entry) {
   click(400, 300, 1);
   std::vector<Window> panes;
-  const bool shown = x11test::wait_until(
+  const bool shown = graphics_test::wait_until(
       [&] {
         const auto menus = x_.children(window_);
         if (menus.empty()) return false;
@@ -133,4 +133,4 @@ int ViewerSession::wait_exit() {
   return process_->wait_exit(kTimeout).value_or(-1);
 }
 
-}  // namespace viewer_test
+}  // namespace beamview_test

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 
-namespace viewer_test {
+namespace beamview_test {
 
 using namespace std::chrono_literals;
 
@@ -29,7 +29,7 @@ inline constexpr SlotCentres kNarrowSlots = {{250, 760, 250, 760}, {1100, 1100, 
 
 class ViewerSession {
  public:
-  explicit ViewerSession(x11test::X11Driver& x) : x_(x) {}
+  explicit ViewerSession(graphics_test::X11Driver& x) : x_(x) {}
 
   // Starts beamview with `mode` in the current directory, finds the window
   // of that title and waits for the first prompt.  `scale` is the window
@@ -37,7 +37,7 @@ class ViewerSession {
   bool start(const std::string& mode, const std::string& title, float scale_x, float scale_y);
 
   Window window() const { return window_; }
-  x11test::ChildProcess& process() { return *process_; }
+  suite_test::ChildProcess& process() { return *process_; }
 
   // True once the prompt waits with its cursor and the window has the keyboard.
   bool prompt_shown();
@@ -64,8 +64,8 @@ class ViewerSession {
   // Types and waits until the program has taken it: the cursor has moved.
   bool typed(const std::string& text);
 
-  x11test::X11Driver& x_;
-  std::unique_ptr<x11test::ChildProcess> process_;
+  graphics_test::X11Driver& x_;
+  std::unique_ptr<suite_test::ChildProcess> process_;
   Window window_ = 0;
   int height_ = 0;
   float scale_x_ = 1.0f;
@@ -74,4 +74,4 @@ class ViewerSession {
   int cursor_y_ = 0;
 };
 
-}  // namespace viewer_test
+}  // namespace beamview_test

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace cal {
+namespace calibration {
 namespace {
 
 struct DacCase {
@@ -132,4 +132,4 @@ TEST(Nint, RoundsHalvesAwayFromZero) {
 }
 
 }  // namespace
-}  // namespace cal
+}  // namespace calibration

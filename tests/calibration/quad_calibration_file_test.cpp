@@ -6,7 +6,7 @@
 
 #include "work_dir.h"
 
-namespace cal {
+namespace calibration {
 namespace {
 
 // Each test reads its own QUADS.CAL in a fresh directory.
@@ -33,7 +33,7 @@ TEST_F(QuadCalibrationFileTest, ReadsEntriesByTheLayout) {
              line("%%%%", 500, 400, "    0.0    1.0    0.0    0.0   1000      1 -1000.") +
              " QUAD  Q3\n");
   CalibrationTable table;
-  EXPECT_EQ(read_quad_calibration_file(table, rec::kNoAlt), 0);
+  EXPECT_EQ(read_quad_calibration_file(table, rec::kNoAlt), rec::kOk);
   ASSERT_EQ(table.count, 3);
   const CalibrationEntry& q1 = table.entries[0];
   EXPECT_EQ(q1.qtyp, "QUAD");
@@ -58,7 +58,7 @@ TEST_F(QuadCalibrationFileTest, HundredLinesAreReadWhole) {
     content += line("Q" + std::to_string(i), 1, 1, kReals);
   write_file(content);
   CalibrationTable table;
-  EXPECT_EQ(read_quad_calibration_file(table, rec::kNoAlt), 0);
+  EXPECT_EQ(read_quad_calibration_file(table, rec::kNoAlt), rec::kOk);
   EXPECT_EQ(table.count, 100);
   EXPECT_EQ(table.entries[99].qlab, "Q99");
 }
@@ -77,9 +77,9 @@ TEST_F(QuadCalibrationFileTest, AHundredAndFirstLineStopsTheProgram) {
 
 TEST_F(QuadCalibrationFileTest, MissingFileOrBadLineComesBackUnderAnAlternative) {
   CalibrationTable table;
-  EXPECT_GT(read_quad_calibration_file(table, rec::kErrAlt), 0);
+  EXPECT_TRUE(read_quad_calibration_file(table, rec::kErrAlt).error());
   write_file(line("Q1", 1, 1, kReals) + " QUAD  Q2    abcd\n");
-  EXPECT_GT(read_quad_calibration_file(table, rec::kErrAlt), 0);
+  EXPECT_TRUE(read_quad_calibration_file(table, rec::kErrAlt).error());
   EXPECT_EQ(table.count, 1);
   EXPECT_FALSE(rec::is_connected(kCalibrationUnit));
 }
@@ -117,4 +117,4 @@ TEST(CalibrationLookup, FirstEntryMatchingByLabelOrLengthAndAperture) {
 }
 
 }  // namespace
-}  // namespace cal
+}  // namespace calibration

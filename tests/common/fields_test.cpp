@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "common/formatted.h"
+#include "common/record.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ TEST(NumberInput, AnExponentSignNeedsDigitsAfterIt) {
     EXPECT_EQ(rec::read(bad, "(F10.0)", rec::kErrAlt, value), rec::kErrBadChar) << bad;
   }
   float value = 0.0F;
-  EXPECT_EQ(rec::read("1.5E+1", "(F10.0)", rec::kErrAlt, value), 0);
+  EXPECT_EQ(rec::read("1.5E+1", "(F10.0)", rec::kErrAlt, value), rec::kOk);
   EXPECT_FLOAT_EQ(value, 15.0F);
 }
 

@@ -1,6 +1,4 @@
 // Framed binary records and the unit operations, on real files.
-#include "common/framed.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/formatted.h"
-#include "common/units.h"
+#include "common/record.h"
 #include "work_dir.h"
 
 namespace {
@@ -31,7 +28,7 @@ std::string record_of(const std::string& payload) {
 }
 
 void open_binary(int unit, const char* name, OpenStatus status = OpenStatus::kUnknown) {
-  ASSERT_EQ(rec::open(unit, name, status, Form::kUnformatted), 0);
+  rec::open(unit, name, status, Form::kUnformatted);
 }
 
 TEST(FramedRecords, WriteItemsBigEndianBetweenTwoLengths) {
@@ -76,9 +73,9 @@ TEST(FramedRecords, LongRecordsKeepTheirFraming) {
   std::vector<std::int32_t> read_back(words.size());
   rec::Text<3> end;
   std::int32_t two = 0;
-  EXPECT_EQ(rec::read_record(30, rec::kNoAlt, one), 0);
-  EXPECT_EQ(rec::read_record(30, rec::kNoAlt, read_back, end), 0);
-  EXPECT_EQ(rec::read_record(30, rec::kNoAlt, two), 0);
+  rec::read_record(30, one);
+  rec::read_record(30, read_back, end);
+  rec::read_record(30, two);
   EXPECT_EQ(read_back, words);
   EXPECT_EQ(end, "END");
   EXPECT_EQ(two, 2);
@@ -90,11 +87,11 @@ TEST(FramedRecords, ShortReadsSkipTheRestOfTheRecord) {
   dir.write("r.dat", record_of(std::string(456, 'x')) + record_of(bytes({0, 0, 0, 9})));
   open_binary(31, "r.dat", OpenStatus::kOld);
   char prefix[64];
-  EXPECT_EQ(rec::read_record(31, rec::kNoAlt, std::span<char>(prefix)), 0);
+  rec::read_record(31, std::span<char>(prefix));
   std::int32_t nine = 0;
-  EXPECT_EQ(rec::read_record(31, rec::kNoAlt, nine), 0);
+  rec::read_record(31, nine);
   EXPECT_EQ(nine, 9);
-  EXPECT_EQ(rec::read_record(31, rec::kErrEndAlt, nine), -1);
+  EXPECT_EQ(rec::read_record(31, rec::kErrEndAlt, nine), rec::kEndOfFile);
   rec::close(31);
 }
 
@@ -104,7 +101,7 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
   open_binary(32, "r.dat", OpenStatus::kOld);
   std::int32_t words[12];
   std::fill(std::begin(words), std::end(words), -1);
-  EXPECT_EQ(rec::read_record(32, rec::kErrEndAlt, words), 110);
+  EXPECT_EQ(rec::read_record(32, rec::kErrEndAlt, words), rec::kErrOffEnd);
   // The words the record holds are read; the rest are left alone.
   EXPECT_EQ(words[7], 0);
   EXPECT_EQ(words[8], -1);
@@ -118,7 +115,7 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
     open_binary(33, "t.dat", OpenStatus::kOld);
     std::int32_t first = 0;
     std::int32_t second = 0;
-    EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, first, second), -1);
+    EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, first, second), rec::kEndOfFile);
     rec::close(33);
   }
 
@@ -127,9 +124,9 @@ TEST(FramedRecords, ReportsOffEndAndTruncation) {
   dir.write("t.dat", bytes({0, 0, 0, 4, 0, 0, 0, 9, 0, 0}));
   open_binary(33, "t.dat", OpenStatus::kOld);
   std::int32_t nine = 0;
-  EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, nine), 0);
+  EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, nine), rec::kOk);
   EXPECT_EQ(nine, 9);
-  EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, nine), -1);
+  EXPECT_EQ(rec::read_record(33, rec::kErrEndAlt, nine), rec::kEndOfFile);
   rec::close(33);
 }
 
@@ -151,16 +148,16 @@ TEST(FramedRecords, AReadOfTheOtherFormReturnsItsStatus) {
   suite_test::CurrentWorkDir dir;
   dir.write("t.txt", "    12\n");
   dir.write("b.dat", record_of(bytes({0, 0, 0, 12})));
-  ASSERT_EQ(rec::open(33, "t.txt", OpenStatus::kOld), 0);
+  rec::open(33, "t.txt", OpenStatus::kOld);
   open_binary(34, "b.dat", OpenStatus::kOld);
   std::int32_t value = 0;
   EXPECT_EQ(rec::read_record(33, rec::kErrAlt, value), rec::kErrUnformattedIo);
   EXPECT_EQ(rec::read(34, "(I6)", rec::kErrAlt, value), rec::kErrFormattedIo);
   EXPECT_EQ(value, 0);
   // Both units are as they were.
-  EXPECT_EQ(rec::read(33, "(I6)", rec::kErrAlt, value), 0);
+  EXPECT_EQ(rec::read(33, "(I6)", rec::kErrAlt, value), rec::kOk);
   EXPECT_EQ(value, 12);
-  EXPECT_EQ(rec::read_record(34, rec::kErrAlt, value), 0);
+  EXPECT_EQ(rec::read_record(34, rec::kErrAlt, value), rec::kOk);
   EXPECT_EQ(value, 12);
   rec::close(33);
   rec::close(34);
@@ -172,15 +169,15 @@ TEST(FramedRecords, BackspaceReturnsToThePreviousRecord) {
   for (std::int32_t i = 1; i <= 3; ++i) rec::write_record(34, i);
   rec::rewind(34);
   std::int32_t value = 0;
-  rec::read_record(34, rec::kNoAlt, value);
-  rec::read_record(34, rec::kNoAlt, value);
+  rec::read_record(34, value);
+  rec::read_record(34, value);
   rec::backspace(34);
-  rec::read_record(34, rec::kNoAlt, value);
+  rec::read_record(34, value);
   EXPECT_EQ(value, 2);
-  rec::read_record(34, rec::kNoAlt, value);
-  EXPECT_EQ(rec::read_record(34, rec::kEndAlt, value), -1);
+  rec::read_record(34, value);
+  EXPECT_EQ(rec::read_record(34, rec::kEndAlt, value), rec::kEndOfFile);
   rec::backspace(34);  // after the end: stays at the end
-  EXPECT_EQ(rec::read_record(34, rec::kEndAlt, value), -1);
+  EXPECT_EQ(rec::read_record(34, rec::kEndAlt, value), rec::kEndOfFile);
   rec::close(34);
 }
 
@@ -188,11 +185,11 @@ TEST(Units, OpenStatusesAndTheCuttingRule) {
   suite_test::CurrentWorkDir dir;
   EXPECT_EQ(rec::open(35, "missing.dat", OpenStatus::kOld, Form::kUnformatted,
                       rec::Access::kSequential, rec::kErrAlt),
-            ENOENT);
+            rec::IoStatus(ENOENT));
   EXPECT_FALSE(std::filesystem::exists("missing.dat"));
   EXPECT_EQ(rec::open(100, "x", OpenStatus::kUnknown, Form::kFormatted, rec::Access::kSequential,
                       rec::kErrAlt),
-            101);
+            rec::kErrUnitNumber);
 
   open_binary(35, "new.dat");
   EXPECT_TRUE(rec::exists("new.dat   "));
@@ -203,7 +200,7 @@ TEST(Units, OpenStatusesAndTheCuttingRule) {
   // Reading leaves the file alone; opening UNKNOWN keeps it until written.
   open_binary(35, "new.dat");
   std::int32_t value = 0;
-  rec::read_record(35, rec::kNoAlt, value);
+  rec::read_record(35, value);
   rec::close(35);
   EXPECT_EQ(std::filesystem::file_size("new.dat"), 120u);
 
@@ -212,13 +209,12 @@ TEST(Units, OpenStatusesAndTheCuttingRule) {
   for (std::int32_t i = 0; i < 3; ++i) rec::write_record(35, i);
   rec::rewind(35);
   EXPECT_EQ(std::filesystem::file_size("new.dat"), 36u);
-  rec::read_record(35, rec::kNoAlt, value);
+  rec::read_record(35, value);
   rec::close(35);
   EXPECT_EQ(std::filesystem::file_size("new.dat"), 36u);
 
   // Append adds at the end.
-  ASSERT_EQ(
-      rec::open(35, "new.dat", OpenStatus::kUnknown, Form::kUnformatted, rec::Access::kAppend), 0);
+  rec::open(35, "new.dat", OpenStatus::kUnknown, Form::kUnformatted, rec::Access::kAppend);
   rec::write_record(35, std::int32_t{5});
   rec::close(35);
   EXPECT_EQ(std::filesystem::file_size("new.dat"), 48u);
@@ -234,17 +230,17 @@ TEST(Units, AUnitNeverOpenedGetsItsDefaultFile) {
 TEST(Units, TextFilesLoseALastLineWithoutNewline) {
   suite_test::CurrentWorkDir dir;
   dir.write("t.txt", "first\nsecond");
-  ASSERT_EQ(rec::open(36, "t.txt", OpenStatus::kOld), 0);
+  rec::open(36, "t.txt", OpenStatus::kOld);
   rec::Text<10> line;
-  EXPECT_EQ(rec::read(36, "(A)", rec::kErrEndAlt, line), 0);
+  EXPECT_EQ(rec::read(36, "(A)", rec::kErrEndAlt, line), rec::kOk);
   EXPECT_EQ(line, "first");
-  EXPECT_EQ(rec::read(36, "(A)", rec::kErrEndAlt, line), -1);
+  EXPECT_EQ(rec::read(36, "(A)", rec::kErrEndAlt, line), rec::kEndOfFile);
   rec::close(36);
 }
 
 TEST(Units, FormattedRecordsOnAFile) {
   suite_test::CurrentWorkDir dir;
-  ASSERT_EQ(rec::open(37, "f.txt", OpenStatus::kUnknown), 0);
+  rec::open(37, "f.txt", OpenStatus::kUnknown);
   rec::write(37, "(4I6)", 1, 2, 3, 4, 5, 6);
   rec::write(37, "(I1,2(I2,I3))", 1, 2, 3, 4, 5, 6, 7);
   rec::write(37, "(' >Enter code or press HELP : ',$)");
@@ -255,9 +251,9 @@ TEST(Units, FormattedRecordsOnAFile) {
             "1 2  3 4  5\n 6  7\n"
             " >Enter code or press HELP : x\n");
 
-  ASSERT_EQ(rec::open(37, "f.txt", OpenStatus::kOld), 0);
+  rec::open(37, "f.txt", OpenStatus::kOld);
   std::int32_t n[6] = {};
-  EXPECT_EQ(rec::read(37, "(4I6)", rec::kErrEndAlt, n), 0);
+  EXPECT_EQ(rec::read(37, "(4I6)", rec::kErrEndAlt, n), rec::kOk);
   EXPECT_EQ(n[5], 6);
   rec::close(37);
 }

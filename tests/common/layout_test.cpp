@@ -8,8 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/formatted.h"
-#include "common/units.h"
+#include "common/record.h"
 #include "work_dir.h"
 
 namespace {
@@ -81,13 +80,13 @@ TEST(Layout, ParsesTheNotationAndRejectsTheRest) {
   constexpr int kUnit = 40;
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.layout.substr(0, 20));
-    const int status = rec::read("", c.layout, rec::kErrEndAlt);
+    const rec::IoStatus status = rec::read("", c.layout, rec::kErrEndAlt);
     if (!c.written) {
       EXPECT_EQ(status, rec::kErrFormat);
       continue;
     }
     ASSERT_NE(status, rec::kErrFormat);  // a bad layout would end the test at the write
-    ASSERT_EQ(rec::open(kUnit, dir.file("out.txt"), rec::OpenStatus::kUnknown), 0);
+    rec::open(kUnit, dir.file("out.txt"), rec::OpenStatus::kUnknown);
     rec::FormattedWriter writer(kUnit, c.layout);
     for (const Item& item : c.items) std::visit([&](auto value) { writer.put(value); }, item);
     writer.finish();
@@ -136,34 +135,34 @@ TEST(Layout, StopsAtTheNextFieldWhenItemsRunOut) {
 TEST(Layout, ReadsFieldsFromAVariable) {
   rec::Text<10> key;
   float value = 0;
-  EXPECT_EQ(rec::read("ZMIN      -2.5", "(A10,F10.0)", rec::kErrAlt, key, value), 0);
+  EXPECT_EQ(rec::read("ZMIN      -2.5", "(A10,F10.0)", rec::kErrAlt, key, value), rec::kOk);
   EXPECT_EQ(key, "ZMIN");
   EXPECT_FLOAT_EQ(value, -2.5f);
-  EXPECT_EQ(rec::read("ZMIN      2,5", "(A10,F10.0)", rec::kErrAlt, key, value), 0);
+  EXPECT_EQ(rec::read("ZMIN      2,5", "(A10,F10.0)", rec::kErrAlt, key, value), rec::kOk);
   EXPECT_FLOAT_EQ(value, 2.0f);
-  EXPECT_EQ(rec::read("ZMIN      abc", "(A10,F10.0)", rec::kErrAlt, key, value), 115);
+  EXPECT_EQ(rec::read("ZMIN      abc", "(A10,F10.0)", rec::kErrAlt, key, value), rec::kErrBadChar);
 
   rec::Text<80> card;
-  EXPECT_EQ(rec::read("twelve chars", "(A80)", rec::kErrAlt, card), 0);
+  EXPECT_EQ(rec::read("twelve chars", "(A80)", rec::kErrAlt, card), rec::kOk);
   EXPECT_EQ(card.view(), "twelve chars" + std::string(68, ' '));
 
   std::int32_t n[4] = {};
-  EXPECT_EQ(rec::read("     5    50   800   640", "(4I6)", rec::kErrAlt, n), 0);
+  EXPECT_EQ(rec::read("     5    50   800   640", "(4I6)", rec::kErrAlt, n), rec::kOk);
   EXPECT_EQ(n[3], 640);
   std::int32_t m[4] = {};
-  EXPECT_EQ(rec::read("5,50,800,640", "(4I6)", rec::kErrAlt, m), 0);
+  EXPECT_EQ(rec::read("5,50,800,640", "(4I6)", rec::kErrAlt, m), rec::kOk);
   EXPECT_EQ(std::vector<int>(m, m + 4), std::vector<int>({5, 50, 800, 640}));
 }
 
 TEST(Layout, InMemoryReadEndsAtTheVariable) {
   std::int32_t a = 0;
   std::int32_t b = 0;
-  EXPECT_EQ(rec::read("  1", "(I3)", rec::kErrEndAlt, a, b), -1);
+  EXPECT_EQ(rec::read("  1", "(I3)", rec::kErrEndAlt, a, b), rec::kEndOfFile);
   EXPECT_EQ(a, 1);
-  EXPECT_EQ(rec::read("  1", "(I3,Q)", rec::kErrEndAlt, a), 100);
+  EXPECT_EQ(rec::read("  1", "(I3,Q)", rec::kErrEndAlt, a), rec::kErrFormat);
   // Reverting to a group without a field would never take the next item.
-  EXPECT_EQ(rec::read("  1", "(I3,(' '))", rec::kErrEndAlt, a, b), -1);
-  EXPECT_EQ(rec::read("  1", "(A3)", rec::kErrEndAlt, a), 117);
+  EXPECT_EQ(rec::read("  1", "(I3,(' '))", rec::kErrEndAlt, a, b), rec::kEndOfFile);
+  EXPECT_EQ(rec::read("  1", "(A3)", rec::kErrEndAlt, a), rec::kErrBadType);
 }
 
 }  // namespace

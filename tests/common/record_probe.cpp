@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   if (what == "fatal-empty") {
     rec::open(2, "empty.dat", rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
     std::int32_t word = 0;
-    rec::read_record(2, rec::kErrAlt, word);
+    (void)rec::read_record(2, rec::kErrAlt, word);  // the end of the file is fatal all the same
   }
   if (what == "fatal-open") rec::open(2, "missing.dat", rec::OpenStatus::kOld);
   if (what == "fatal-watched") {
@@ -73,11 +73,11 @@ int main(int argc, char** argv) {
     rec::write_record(3, std::array<std::int32_t, 8>{});
     rec::rewind(3);
     std::int32_t words[12];
-    rec::read_record(3, rec::kNoAlt, words);
+    rec::read_record(3, words);
   }
   if (what == "fatal-format") {
     std::int32_t value = 0;
-    rec::read(5, "(I6)", rec::kEndAlt, value);
+    (void)rec::read(5, "(I6)", rec::kEndAlt, value);  // a bad number is fatal all the same
   }
   if (what == "fatal-unit") rec::write(100, "(I2)", 1);
   if (what == "fatal-write") {

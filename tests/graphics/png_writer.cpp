@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace x11test {
+namespace graphics_test {
 namespace {
 
 struct FileCloser {
@@ -51,4 +51,4 @@ bool write_png(const std::string& path, int width, int height,
   return std::fclose(file.release()) == 0 && written;
 }
 
-}  // namespace x11test
+}  // namespace graphics_test

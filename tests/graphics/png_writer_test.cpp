@@ -14,7 +14,7 @@ TEST(PngWriter, ReadsBackPixelForPixel) {
           .string();
   const std::vector<std::uint8_t> rgb = {255, 0, 0, 0,   255, 0,   0, 0, 255,
                                          3,   3, 3, 255, 255, 255, 1, 2, 3};
-  ASSERT_TRUE(x11test::write_png(path, 3, 2, rgb));
+  ASSERT_TRUE(graphics_test::write_png(path, 3, 2, rgb));
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << image.message;
@@ -26,8 +26,8 @@ TEST(PngWriter, ReadsBackPixelForPixel) {
   EXPECT_EQ(read, rgb);
   std::filesystem::remove(path);
 
-  EXPECT_FALSE(x11test::write_png(path, 3, 2, {1, 2, 3}));  // fewer bytes than pixels
-  EXPECT_FALSE(x11test::write_png("/nonexistent-dir/shot.png", 3, 2, rgb));
+  EXPECT_FALSE(graphics_test::write_png(path, 3, 2, {1, 2, 3}));  // fewer bytes than pixels
+  EXPECT_FALSE(graphics_test::write_png("/nonexistent-dir/shot.png", 3, 2, rgb));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "common/record.h"
 #include "graphics/xwi.h"
 
-namespace x11test {
+namespace graphics_test {
 
 void say(const std::string& line) {
   rec::write(rec::kStdOutUnit, "(A)", line);
@@ -12,7 +12,7 @@ void say(const std::string& line) {
 
 void serve_commands(const std::function<Done(const std::string&)>& execute) {
   rec::Text<600> line;
-  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line) == 0) {
+  while (rec::read(rec::kStdInUnit, "(A)", rec::kErrEndAlt, line).ok()) {
     const std::string command(line.trimmed());
     line = "";
     if (command == "quit") break;
@@ -20,10 +20,10 @@ void serve_commands(const std::function<Done(const std::string&)>& execute) {
     if (done == Done::kAnswered) continue;
     if (done == Done::kUnknown) say("bad command: " + command);
     int w, h;
-    xwi::getwindim(w, h);  // a round trip: the server has done everything
+    graphics::xwi::getwindim(w, h);  // a round trip: the server has done everything
     say("ok");
   }
   rec::stop();
 }
 
-}  // namespace x11test
+}  // namespace graphics_test

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace x11test {
+namespace graphics_test {
 
 // One line of answer, pushed out at once.
 void say(const std::string& line);
@@ -22,4 +22,4 @@ enum class Done {
 // the input; then the program stops.
 [[noreturn]] void serve_commands(const std::function<Done(const std::string&)>& execute);
 
-}  // namespace x11test
+}  // namespace graphics_test

@@ -4,7 +4,7 @@
 
 #include "tests/graphics/screenshot.h"
 
-namespace x11test {
+namespace graphics_test {
 namespace {
 
 constexpr auto kTimeout = std::chrono::seconds(10);
@@ -24,8 +24,8 @@ void ProbeWindowTest::TearDown() {
 
 void ProbeWindowTest::open_probe_window(const std::vector<std::string>& argv,
                                         const std::string& open, const std::string& title) {
-  probe_ = std::make_unique<ChildProcess>(argv,
-                                          std::vector<std::string>{"DISPLAY=" + server_.display()});
+  probe_ = std::make_unique<suite_test::ChildProcess>(
+      argv, suite_test::ChildOptions{.env = {"DISPLAY=" + server_.display()}});
   command(open);
   window_ = x_->find_window(title, kTimeout);
   ASSERT_NE(window_, 0u);
@@ -37,4 +37,4 @@ void ProbeWindowTest::command(const std::string& line) {
   ASSERT_TRUE(probe_->wait_for_line("ok", kTimeout)) << line;
 }
 
-}  // namespace x11test
+}  // namespace graphics_test

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 
-namespace x11test {
+namespace graphics_test {
 
 class ProbeWindowTest : public ::testing::Test {
  protected:
@@ -27,8 +27,8 @@ class ProbeWindowTest : public ::testing::Test {
 
   Xvfb server_;
   std::unique_ptr<X11Driver> x_;
-  std::unique_ptr<ChildProcess> probe_;
+  std::unique_ptr<suite_test::ChildProcess> probe_;
   Window window_ = 0;
 };
 
-}  // namespace x11test
+}  // namespace graphics_test

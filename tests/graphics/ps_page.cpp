@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace ps_page {
+namespace graphics_test {
 
 std::vector<std::string> page_opening(std::string_view translation) {
   return {
@@ -37,4 +37,4 @@ std::string render_problems(const std::string& page) {
   return page + ": status " + std::to_string(status) + "\n" + said.str();
 }
 
-}  // namespace ps_page
+}  // namespace graphics_test

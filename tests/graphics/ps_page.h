@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ps_page {
+namespace graphics_test {
 
 // The lines that open a page, ending in the page's own translation line,
 // such as "  85.0  40.0 translate".
@@ -16,4 +16,4 @@ std::vector<std::string> page_opening(std::string_view translation);
 // wrong, or nothing when Ghostscript rendered it without a word.
 std::string render_problems(const std::string& page);
 
-}  // namespace ps_page
+}  // namespace graphics_test

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kOpening = ps_page::page_opening("  85.0  40.0 translate");
+const std::vector<std::string> kOpening = graphics_test::page_opening("  85.0  40.0 translate");
 
 class PsWriter : public ::testing::Test {
  protected:
@@ -30,7 +30,7 @@ class PsWriter : public ::testing::Test {
     dir_ = pattern;
     old_ = fs::current_path();
     fs::current_path(dir_);
-    ps::coltag = {1, 0.64f, 0.63f, 85.0f, 40.0f, 10.0f};
+    graphics::ps::coltag = {1, 0.64f, 0.63f, 85.0f, 40.0f, 10.0f};
   }
   void TearDown() override {
     fs::current_path(old_);
@@ -58,7 +58,7 @@ class PsWriter : public ::testing::Test {
   }
 
   static void expect_renders(const std::string& name) {
-    EXPECT_EQ(ps_page::render_problems(name), "");
+    EXPECT_EQ(graphics_test::render_problems(name), "");
   }
 
   fs::path dir_;
@@ -66,12 +66,12 @@ class PsWriter : public ::testing::Test {
 };
 
 void example_page() {
-  ps::psopen("KELVA.PS");
-  ps::pstxts(10.0f);
-  ps::setcol(2);
-  ps::psmov(1000.0f, 700.0f);
-  ps::psdrw(0.0f, 0.0f);
-  ps::pscls();
+  graphics::ps::psopen("KELVA.PS");
+  graphics::ps::pstxts(10.0f);
+  graphics::ps::setcol(2);
+  graphics::ps::psmov(1000.0f, 700.0f);
+  graphics::ps::psdrw(0.0f, 0.0f);
+  graphics::ps::pscls();
 }
 
 TEST_F(PsWriter, ColourPageHasSeventeenExactLines) {
@@ -86,7 +86,7 @@ TEST_F(PsWriter, ColourPageHasSeventeenExactLines) {
 }
 
 TEST_F(PsWriter, BlackPageWritesNoColourLine) {
-  ps::coltag.colour = 0;
+  graphics::ps::coltag.colour = 0;
   example_page();
   EXPECT_EQ(contents("KELVA.PS"), joined(page({
                                       " /Courier findfont 10.0 scalefont setfont",
@@ -97,19 +97,19 @@ TEST_F(PsWriter, BlackPageWritesNoColourLine) {
 }
 
 TEST_F(PsWriter, BodyRecords) {
-  ps::coltag.xfac = 1.0f;
-  ps::coltag.yfac = 1.0f;
-  ps::psopen("KELVA.PS");
-  ps::pstxts(12.0f);
-  ps::pstext(10.0f, 20.0f, "Q1  ");  // trailing blanks kept
-  ps::pslinw(2.0f);
-  ps::psmov(-12.5f, 3.0f);
-  ps::psdrw(9999.99f, 3.0f);  // the widest x that fits its field
-  ps::setcol(7);
-  ps::setcol(8);   // no such PostScript colour: nothing
-  ps::setcol(-1);  // likewise
-  ps::psflush();
-  ps::pscls();
+  graphics::ps::coltag.xfac = 1.0f;
+  graphics::ps::coltag.yfac = 1.0f;
+  graphics::ps::psopen("KELVA.PS");
+  graphics::ps::pstxts(12.0f);
+  graphics::ps::pstext(10.0f, 20.0f, "Q1  ");  // trailing blanks kept
+  graphics::ps::pslinw(2.0f);
+  graphics::ps::psmov(-12.5f, 3.0f);
+  graphics::ps::psdrw(9999.99f, 3.0f);  // the widest x that fits its field
+  graphics::ps::setcol(7);
+  graphics::ps::setcol(8);   // no such PostScript colour: nothing
+  graphics::ps::setcol(-1);  // likewise
+  graphics::ps::psflush();
+  graphics::ps::pscls();
   EXPECT_EQ(contents("KELVA.PS"), joined(page({
                                       " /Courier findfont 12.0 scalefont setfont",
                                       "  10.00  20.00 m (Q1  ) s st",
@@ -125,14 +125,14 @@ TEST_F(PsWriter, BodyRecords) {
 // Texts reach the page inside a PostScript string: brackets and
 // backslashes are escaped, so a label cannot end the string early.
 TEST_F(PsWriter, TextsAreEscaped) {
-  ps::coltag.xfac = 1.0f;
-  ps::coltag.yfac = 1.0f;
-  EXPECT_EQ(ps::ps_string("a(b)c\\d"), "a\\(b\\)c\\\\d");
-  EXPECT_EQ(ps::ps_string("plain"), "plain");
-  ps::psopen("KELVA.PS");
-  ps::pstxts(10.0f);
-  ps::pstext(1.0f, 2.0f, ") s st showpage quit (\\");
-  ps::pscls();
+  graphics::ps::coltag.xfac = 1.0f;
+  graphics::ps::coltag.yfac = 1.0f;
+  EXPECT_EQ(graphics::ps::ps_string("a(b)c\\d"), "a\\(b\\)c\\\\d");
+  EXPECT_EQ(graphics::ps::ps_string("plain"), "plain");
+  graphics::ps::psopen("KELVA.PS");
+  graphics::ps::pstxts(10.0f);
+  graphics::ps::pstext(1.0f, 2.0f, ") s st showpage quit (\\");
+  graphics::ps::pscls();
   const std::string file = contents("KELVA.PS");
   EXPECT_NE(file.find("   1.00   2.00 m (\\) s st showpage quit \\(\\\\) s st\n"),
             std::string::npos)
@@ -142,19 +142,19 @@ TEST_F(PsWriter, TextsAreEscaped) {
 
 TEST_F(PsWriter, SecondOpenReplacesTheFile) {
   example_page();
-  ps::psopen("KELVA.PS");
-  ps::pscls();
+  graphics::ps::psopen("KELVA.PS");
+  graphics::ps::pscls();
   EXPECT_EQ(contents("KELVA.PS"), joined(page({})));
   expect_renders("KELVA.PS");
 }
 
 TEST_F(PsWriter, FileThatCannotBeCreatedIsFatal) {
-  EXPECT_DEATH(ps::psopen("no/such/dir/KELVA.PS"), "open: No such file or directory");
+  EXPECT_DEATH(graphics::ps::psopen("no/such/dir/KELVA.PS"), "open: No such file or directory");
 }
 
 TEST_F(PsWriter, NameIsTakenWithoutTrailingBlanks) {
-  ps::psopen("OTHER.PS   ");
-  ps::pscls();
+  graphics::ps::psopen("OTHER.PS   ");
+  graphics::ps::pscls();
   EXPECT_TRUE(fs::exists("OTHER.PS"));
   EXPECT_EQ(contents("OTHER.PS"), joined(page({})));
 }
@@ -220,14 +220,14 @@ TEST_F(PsWriter, PenMovesBeforeADrawAfterAStroke) {
 // A point beyond what a field can hold is drawn at the edge of the range:
 // a y keeps the blank that parts it from its x, and no field is asterisks.
 TEST_F(PsWriter, CoordinatesStayInsideTheirFields) {
-  ps::coltag.xfac = 1.0f;
-  ps::coltag.yfac = 1.0f;
-  ps::psopen("KELVA.PS");
-  ps::psmov(5.0f, -100.0f);
-  ps::psdrw(12000.0f, 1000.0f);
-  ps::psdrw(-1000.0f, std::nanf(""));
-  ps::pstext(std::numeric_limits<float>::infinity(), 5.0f, "x");
-  ps::pscls();
+  graphics::ps::coltag.xfac = 1.0f;
+  graphics::ps::coltag.yfac = 1.0f;
+  graphics::ps::psopen("KELVA.PS");
+  graphics::ps::psmov(5.0f, -100.0f);
+  graphics::ps::psdrw(12000.0f, 1000.0f);
+  graphics::ps::psdrw(-1000.0f, std::nanf(""));
+  graphics::ps::pstext(std::numeric_limits<float>::infinity(), 5.0f, "x");
+  graphics::ps::pscls();
   EXPECT_EQ(contents("KELVA.PS"), joined(page({
                                       "   5.00 -99.99 m",
                                       "9999.99 999.99 d",
@@ -238,10 +238,10 @@ TEST_F(PsWriter, CoordinatesStayInsideTheirFields) {
 }
 
 TEST_F(PsWriter, OpenWhileAPageIsOpenStartsANewFile) {
-  ps::psopen("KELVA.PS");
-  ps::psmov(1.0f, 1.0f);
-  ps::psopen("KELVA.PS");
-  ps::pscls();
+  graphics::ps::psopen("KELVA.PS");
+  graphics::ps::psmov(1.0f, 1.0f);
+  graphics::ps::psopen("KELVA.PS");
+  graphics::ps::pscls();
   EXPECT_EQ(contents("KELVA.PS"), joined(page({})));
 }
 

@@ -9,7 +9,7 @@
 
 #include "tests/graphics/x11_driver.h"
 
-namespace x11test {
+namespace graphics_test {
 
 void keep_screenshot_of_failure(X11Driver& x) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -23,4 +23,4 @@ void keep_screenshot_of_failure(X11Driver& x) {
   if (x.save_png(x.root(), path)) std::cerr << "screenshot: " << path << "\n";
 }
 
-}  // namespace x11test
+}  // namespace graphics_test

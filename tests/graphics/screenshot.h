@@ -1,7 +1,7 @@
 // The screen of a failed X11 test, kept for a look afterwards.
 #pragma once
 
-namespace x11test {
+namespace graphics_test {
 
 class X11Driver;
 
@@ -9,4 +9,4 @@ class X11Driver;
 // running test has failed.
 void keep_screenshot_of_failure(X11Driver& x);
 
-}  // namespace x11test
+}  // namespace graphics_test

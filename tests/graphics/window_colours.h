@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace x11test {
+namespace graphics_test {
 
 inline constexpr std::array<std::uint32_t, 9> kWindowRgb = {
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF7F, 0x0000FF, 0x00FFFF, 0xBC8F8F, 0xFFFF00, 0x030303};
@@ -18,4 +18,4 @@ inline constexpr std::uint32_t kBlue = kWindowRgb[4];
 inline constexpr std::uint32_t kCyan = kWindowRgb[5];
 inline constexpr std::uint32_t kBackground = kWindowRgb[8];
 
-}  // namespace x11test
+}  // namespace graphics_test

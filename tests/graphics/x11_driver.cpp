@@ -15,7 +15,7 @@
 
 #include "tests/graphics/png_writer.h"
 
-namespace x11test {
+namespace graphics_test {
 namespace {
 
 constexpr milliseconds kPoll(5);
@@ -300,4 +300,4 @@ void X11Driver::set_focus(Window window) {
   sync();
 }
 
-}  // namespace x11test
+}  // namespace graphics_test

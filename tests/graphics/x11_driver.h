@@ -2,8 +2,8 @@
 // finds windows by name, waits for them, sends keys and clicks through the
 // XTEST extension and reads pixels back.
 //
-//   x11test::Xvfb server;                       // on a free display number
-//   x11test::X11Driver x(server.display());
+//   graphics_test::Xvfb server;                       // on a free display number
+//   graphics_test::X11Driver x(server.display());
 //   Window w = x.find_window("title", 5s);
 //   x.key(XK_a); x.key(XK_z, {XK_Control_L}); x.click(w, 123, 540, 1);
 //   EXPECT_EQ(x.pixel(w, 10, 20), 0xFF0000u);
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace x11test {
+namespace graphics_test {
 
 using std::chrono::milliseconds;
 
@@ -104,4 +104,4 @@ class X11Driver {
   Display* dpy_ = nullptr;
 };
 
-}  // namespace x11test
+}  // namespace graphics_test

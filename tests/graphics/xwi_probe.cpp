@@ -24,8 +24,8 @@
 
 namespace {
 
-using x11test::Done;
-using x11test::say;
+using graphics_test::Done;
+using graphics_test::say;
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -43,9 +43,10 @@ std::string number(float v) {
 
 // Points i = 0 .. 1000 in rows of 100: x = 20 + 7 (i mod 100), y = 50 + 50 (i div 100).
 void lines() {
-  xwi::gradrw(20.0f, 50.0f);
+  graphics::xwi::gradrw(20.0f, 50.0f);
   for (int i = 1; i <= 1000; ++i) {
-    xwi::gradrw(static_cast<float>(20 + 7 * (i % 100)), static_cast<float>(50 + 50 * (i / 100)));
+    graphics::xwi::gradrw(static_cast<float>(20 + 7 * (i % 100)),
+                          static_cast<float>(50 + 50 * (i / 100)));
   }
 }
 
@@ -58,7 +59,8 @@ int run_menu(const std::string& command, std::istringstream& args, const std::st
     args >> current;
     const std::string title = parts.size() > 1 ? parts[1] + '\0' : std::string();
     std::vector<std::string_view> labels(parts.begin() + 2, parts.end());
-    const int picked = xwi::menu3(x, y, 0, static_cast<int>(labels.size()), labels, title, current);
+    const int picked =
+        graphics::xwi::menu3(x, y, 0, static_cast<int>(labels.size()), labels, title, current);
     say("menu3 " + std::to_string(picked));
     return picked;
   }
@@ -67,7 +69,7 @@ int run_menu(const std::string& command, std::istringstream& args, const std::st
   if (command == "menu2") {
     std::vector<std::int32_t> sel;
     for (std::int32_t s; args >> s;) sel.push_back(s);
-    const int marked = xwi::menu2(x, y, 0, n, labels, sel);
+    const int marked = graphics::xwi::menu2(x, y, 0, n, labels, sel);
     std::string line = "menu2 " + std::to_string(marked) + " sel";
     for (std::int32_t s : sel) line += " " + std::to_string(s);
     say(line);
@@ -81,7 +83,7 @@ int run_menu(const std::string& command, std::istringstream& args, const std::st
     args >> y;
     labels.assign(static_cast<std::size_t>(repeat), parts.at(1));
   }
-  const int picked = xwi::menu(x, y, 0, static_cast<int>(labels.size()), labels);
+  const int picked = graphics::xwi::menu(x, y, 0, static_cast<int>(labels.size()), labels);
   say("menu " + std::to_string(picked));
   return picked;
 }
@@ -95,7 +97,8 @@ void prompt(std::istringstream& args, const std::string& rest) {
   const auto bar = rest.find('|');
   const std::string text = rest.substr(bar + 1) + '\0';
   say("prompting");
-  xwi::getinp(x, y, text, std::span<char>(answer.data(), static_cast<std::size_t>(length)));
+  graphics::xwi::getinp(x, y, text,
+                        std::span<char>(answer.data(), static_cast<std::size_t>(length)));
   say("answer [" + answer + "]");
 }
 
@@ -120,57 +123,57 @@ Done execute(const std::string& line) {
     args >> a >> b >> c >> d;
     std::string title;
     std::getline(args >> std::ws, title);
-    xwi::inixwi(title + '\0', a, b, c, d);
+    graphics::xwi::inixwi(title + '\0', a, b, c, d);
   } else if (command == "mov" && args >> a >> b) {
-    xwi::gramov(a, b);
+    graphics::xwi::gramov(a, b);
   } else if (command == "drw" && args >> a >> b) {
-    xwi::gradrw(a, b);
+    graphics::xwi::gradrw(a, b);
   } else if (command == "lines") {
     lines();
   } else if (command == "col" && args >> a) {
-    xwi::set_col(static_cast<int>(a));
+    graphics::xwi::set_col(static_cast<int>(a));
   } else if (command == "lined" && args >> a) {
-    xwi::lined(static_cast<int>(a));
+    graphics::xwi::lined(static_cast<int>(a));
   } else if (command == "linex" && args >> a) {
-    xwi::linex(static_cast<int>(a));
+    graphics::xwi::linex(static_cast<int>(a));
   } else if (command == "text") {
     int font;
     args >> font >> a >> b;
     std::string text;
     std::getline(args >> std::ws, text);
-    xwi::text_out(text + '\0', a, b, font);
+    graphics::xwi::text_out(text + '\0', a, b, font);
   } else if (command == "erase") {
-    xwi::erase();
+    graphics::xwi::erase();
   } else if (command == "eraser" && args >> a >> b >> c >> d) {
-    xwi::eraser(a, b, c, d);
+    graphics::xwi::eraser(a, b, c, d);
   } else if (command == "marker" && args >> a >> b >> c >> d) {
     int on;
     args >> on;
-    xwi::marker(a, b, c, d, on);
+    graphics::xwi::marker(a, b, c, d, on);
   } else if (command == "save") {
-    xwi::grasave();
+    graphics::xwi::grasave();
   } else if (command == "pop") {
-    xwi::vt220_pop();
+    graphics::xwi::vt220_pop();
   } else if (command == "push") {
-    xwi::vt220_push();
+    graphics::xwi::vt220_push();
   } else if (command == "windim") {
     int w, h;
-    xwi::getwindim(w, h);
+    graphics::xwi::getwindim(w, h);
     say("windim " + std::to_string(w) + " " + std::to_string(h));
   } else if (command == "screenres") {
     int w, h;
-    xwi::getscreenres(w, h);
+    graphics::xwi::getscreenres(w, h);
     say("screenres " + std::to_string(w) + " " + std::to_string(h));
   } else if (command == "sleep" && args >> a) {
-    xwi::mysleep(static_cast<int>(a));
+    graphics::xwi::mysleep(static_cast<int>(a));
   } else if (command == "inter") {
     int w, h;
-    xwi::getwindim(w, h);  // a round trip: the events sent so far are in
-    say("inter " + std::to_string(xwi::getinter()));
+    graphics::xwi::getwindim(w, h);  // a round trip: the events sent so far are in
+    say("inter " + std::to_string(graphics::xwi::getinter()));
   } else if (command == "mpos") {
     float x, y;
     int button = 0;
-    xwi::GetMpos(x, y, button);
+    graphics::xwi::GetMpos(x, y, button);
     say("mpos " + number(x) + " " + number(y) + " " + std::to_string(button));
   } else if (command == "prompt") {
     prompt(args, line);
@@ -179,7 +182,7 @@ Done execute(const std::string& line) {
   } else if (command == "pen" && args >> a >> b) {
     figure(a, b);
   } else if (command == "close") {
-    xwi::closer();
+    graphics::xwi::closer();
     say("ok");
     return Done::kAnswered;
   } else {
@@ -192,5 +195,5 @@ Done execute(const std::string& line) {
 
 int main(int argc, char** argv) {
   rec::start(argc, argv);
-  x11test::serve_commands(execute);
+  graphics_test::serve_commands(execute);
 }

@@ -9,17 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "tests/graphics/child_process.h"
 #include "tests/graphics/probe_window.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using x11test::ChildProcess;
-using x11test::X11Driver;
-using x11test::Xvfb;
+using graphics_test::X11Driver;
+using graphics_test::Xvfb;
+using suite_test::ChildProcess;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 640;
@@ -27,12 +27,12 @@ constexpr auto kTimeout = 10s;
 const std::string kProbe = SUITE_TEST_BIN_DIR "/xwi_probe";
 const std::string kTitle = "xwi probe";
 
-using x11test::kBackground;
-using x11test::kCyan;
-using x11test::kRed;
-constexpr const auto& kRgb = x11test::kWindowRgb;
+using graphics_test::kBackground;
+using graphics_test::kCyan;
+using graphics_test::kRed;
+constexpr const auto& kRgb = graphics_test::kWindowRgb;
 
-class Xwi : public x11test::ProbeWindowTest {
+class Xwi : public graphics_test::ProbeWindowTest {
  protected:
   // Starts the probe and opens its window at (30, 40), 800 by 640.
   void start() { open_probe_window({kProbe}, "open 30 40 800 640 " + kTitle, kTitle); }
@@ -48,7 +48,7 @@ class Xwi : public x11test::ProbeWindowTest {
     probe_->send("prompt " + std::to_string(length) + " " + std::to_string(x) + " " +
                  std::to_string(y) + "|" + text);
     ASSERT_EQ(next_line(), "prompting");
-    ASSERT_TRUE(x11test::wait_until([&] { return x_->focus() == window_; }, kTimeout));
+    ASSERT_TRUE(graphics_test::wait_until([&] { return x_->focus() == window_; }, kTimeout));
   }
 
   std::string answer() {
@@ -418,7 +418,7 @@ TEST_F(Xwi, ExposureRepairStartsAfterTheFirstSecond) {
   x_->origin(window_, wx, wy);
   x_->expose_area(wx + 150, wy + kHeight - 320, 100, 40);
   x_->key(XK_x);  // shows when the exposure before it has been handled
-  ASSERT_TRUE(x11test::wait_until(
+  ASSERT_TRUE(graphics_test::wait_until(
       [&] { return x_->pixel(window_, cursor_x + 1, cursor_y) != kRed; }, kTimeout));
   if (std::chrono::steady_clock::now() - sent < 900ms) {
     EXPECT_EQ(at(200, 300), kBackground) << "repaired within the first second";
@@ -427,7 +427,7 @@ TEST_F(Xwi, ExposureRepairStartsAfterTheFirstSecond) {
   }
   // After the first second each exposure restores the saved picture: without
   // the cursor and the typed character.
-  const bool repaired = x11test::wait_until(
+  const bool repaired = graphics_test::wait_until(
       [&] {
         x_->expose_area(wx + 150, wy + kHeight - 320, 100, 40);
         return x_->wait_pixel(window_, 200, kHeight - 300, kRed, 200ms);
@@ -445,7 +445,7 @@ class Menus : public Xwi {
   // The menu window once it shows that many panes.
   Window menu_window(std::size_t panes) {
     Window found = 0;
-    x11test::wait_until(
+    graphics_test::wait_until(
         [&] {
           const auto c = x_->children(window_);
           found = c.empty() ? 0 : c.back();
@@ -458,7 +458,7 @@ class Menus : public Xwi {
   // The first column of cyan ink on the red title pane, once it is painted.
   int ink_start(Window window) {
     int first = -1;
-    x11test::wait_until(
+    graphics_test::wait_until(
         [&] {
           int width, height;
           const auto rgb = x_->capture(window, width, height);
@@ -523,7 +523,7 @@ TEST_F(Menus, PlacementHighlightAndPick) {
   x_->click(p[3], 5, 5, 1);
   EXPECT_EQ(next_line(), "menu 4");
   EXPECT_TRUE(probe_->wait_for_line("ok", kTimeout));
-  EXPECT_TRUE(x11test::wait_until([&] { return x_->children(window_).empty(); }, kTimeout));
+  EXPECT_TRUE(graphics_test::wait_until([&] { return x_->children(window_).empty(); }, kTimeout));
   EXPECT_TRUE(x_->wait_pixel(window_, 20, kHeight - 40, kRed, kTimeout)) << "not restored";
 
   probe_->send("menu 400 700" + labels8);
@@ -568,12 +568,12 @@ TEST_F(Menus, Menu2TogglesMarksAndReturnsTheSelection) {
   auto mark = [&](int entry) {  // inside the triangle of that entry
     return x_->pixel(menu, pane.width + 12, (entry - 1) * pane.height + 7);
   };
-  EXPECT_TRUE(x11test::wait_until([&] { return mark(2) == kRed; }, kTimeout));
+  EXPECT_TRUE(graphics_test::wait_until([&] { return mark(2) == kRed; }, kTimeout));
   EXPECT_EQ(mark(3), kCyan);
   x_->click(p[2], 5, 5, 1);
-  EXPECT_TRUE(x11test::wait_until([&] { return mark(3) == kRed; }, kTimeout));
+  EXPECT_TRUE(graphics_test::wait_until([&] { return mark(3) == kRed; }, kTimeout));
   x_->click(p[1], 5, 5, 1);
-  EXPECT_TRUE(x11test::wait_until([&] { return mark(2) == kCyan; }, kTimeout));
+  EXPECT_TRUE(graphics_test::wait_until([&] { return mark(2) == kCyan; }, kTimeout));
   x_->click(p[3], 5, 5, 1);
   EXPECT_EQ(next_line(), "menu2 1 sel 3 0 0");
   EXPECT_TRUE(probe_->wait_for_line("ok", kTimeout));
@@ -596,8 +596,8 @@ TEST_F(Menus, Menu3ShowsTitleAndCurrentEntry) {
   EXPECT_EQ(m.height, 4 * t.height);
   const int w = m.width - 20;
   EXPECT_TRUE(x_->wait_pixel(title, 1, 1, kRed, kTimeout));
-  EXPECT_TRUE(x11test::wait_until([&] { return x_->pixel(menu, w + 12, 2 * t.height + 7) == kRed; },
-                                  kTimeout));
+  EXPECT_TRUE(graphics_test::wait_until(
+      [&] { return x_->pixel(menu, w + 12, 2 * t.height + 7) == kRed; }, kTimeout));
   EXPECT_EQ(x_->pixel(menu, w + 12, 1 * t.height + 7), kCyan);
   EXPECT_EQ(ink_start(title), title_ink_start("Pick", t.width)) << "not centred";
   x_->click(title, 5, 5, 1);  // ignored
@@ -698,11 +698,12 @@ TEST_F(Xwi, GetMposWaitsForAClick) {
 TEST_F(Xwi, CloserRemovesTheWindow) {
   start();
   command("close");
-  EXPECT_TRUE(x11test::wait_until([&] { return x_->find_window(kTitle, 0ms) == 0; }, kTimeout));
+  EXPECT_TRUE(
+      graphics_test::wait_until([&] { return x_->find_window(kTitle, 0ms) == 0; }, kTimeout));
 }
 
 TEST(XwiSetup, NoDisplayEndsWithStatusMinusOne) {
-  ChildProcess probe({kProbe}, {"DISPLAY=:65000"});
+  ChildProcess probe({kProbe}, {.env = {"DISPLAY=:65000"}});
   probe.send("open 0 0 100 100 none");
   EXPECT_EQ(probe.read_all(kTimeout), "Display not opened!\n");
   EXPECT_EQ(probe.wait_exit(kTimeout), 255);
@@ -735,7 +736,7 @@ TEST(XwiSetup, ColoursThatCannotBeAllocated) {
     }
   }
   ASSERT_NE(expected, "") << "every colour found a cell";
-  ChildProcess probe({kProbe}, {"DISPLAY=" + server.display()});
+  ChildProcess probe({kProbe}, {.env = {"DISPLAY=" + server.display()}});
   probe.send("open 0 0 100 100 none");
   std::string out;
   for (auto line = probe.read_line(kTimeout); line && *line != "ok";

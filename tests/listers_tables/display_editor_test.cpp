@@ -8,7 +8,7 @@
 
 #include "tests/listers_tables/fixtures.h"
 
-namespace listers_test {
+namespace listers_tables_test {
 namespace {
 
 constexpr const char* kTitle = "RUN 8";
@@ -177,4 +177,4 @@ TEST_F(DisplayEditorTest, UnreadableLineEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_tables_test

@@ -5,7 +5,7 @@
 #include "plotfiles/floor_coordinate_file.h"
 #include "plotfiles/plot_label_file.h"
 
-namespace listers_test {
+namespace listers_tables_test {
 namespace {
 
 // Writes one file of the run through its unit, in the run directory.
@@ -175,4 +175,4 @@ std::string no_data() {
   return "\n" + std::string(25, ' ') + "no data found.\n\n";
 }
 
-}  // namespace listers_test
+}  // namespace listers_tables_test

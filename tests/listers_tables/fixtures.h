@@ -13,7 +13,7 @@
 #include "plotfiles/start_beam_file.h"
 #include "work_dir.h"
 
-namespace listers_test {
+namespace listers_tables_test {
 
 // The run's files, written in the directory by the file definitions.
 void write_plot_title(const suite_test::WorkDir& dir, std::string_view title);
@@ -54,4 +54,4 @@ std::string exit_record();
 std::string continue_prompt();
 std::string no_data();
 
-}  // namespace listers_test
+}  // namespace listers_tables_test

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "framed_bytes.h"
 #include "tests/listers_tables/fixtures.h"
-#include "tests/plotfiles/framed_bytes.h"
 
-namespace listers_test {
+namespace listers_tables_test {
 namespace {
 
 constexpr const char* kTitle = "RUN 7";
@@ -369,4 +369,4 @@ TEST_F(TablesTest, FitsEndsWithAMessageForCountsOutsideTheCapacities) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_tables_test

@@ -11,7 +11,7 @@
 
 #include "tests/listers_tables/fixtures.h"
 
-namespace listers_test {
+namespace listers_tables_test {
 namespace {
 
 class TerminalTest : public ::testing::Test {
@@ -93,4 +93,4 @@ TEST_F(TerminalTest, TitleAndPromptStayWhileATableScrollsBelow) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_tables_test

@@ -6,7 +6,7 @@
 
 #include "tests/listers_tables/fixtures.h"
 
-namespace listers_test {
+namespace listers_tables_test {
 namespace {
 
 constexpr const char* kTitle = "BEAM LINE 1";
@@ -195,4 +195,4 @@ TEST_F(TablistTest, FailingPrintCommandIsIgnored) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_tables_test

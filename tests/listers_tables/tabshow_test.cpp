@@ -6,7 +6,7 @@
 
 #include "tests/listers_tables/fixtures.h"
 
-namespace listers_test {
+namespace listers_tables_test {
 namespace {
 
 constexpr const char* kTitle = "RUN 9";
@@ -111,4 +111,4 @@ TEST_F(TabshowTest, WithoutPlotLabelFileAsksForARunFirst) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_tables_test

@@ -6,7 +6,7 @@
 
 #include "tests/listers_terminal/lister_dir.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 namespace {
 
 const std::string kFileQuestion = " ===> Output to file ELEMENT.DAT [Y/N] ? ";
@@ -138,4 +138,4 @@ TEST(Elemlist2, MissingUnreadableOrBinaryElementFile) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_terminal_test

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "element_table_fixture.h"
 #include "plotfiles/element_trace_file.h"
-#include "tests/listers_terminal/element_table_fixture.h"
 #include "tests/listers_terminal/lister_dir.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 namespace {
+
+using suite_test::table_element;
 
 const std::string kContinue = "<CR> for continue ";
 const std::string kFileQuestion = " ===> Output to file ELEMENT.DAT [Y/N] ? ";
@@ -183,4 +185,4 @@ TEST(ElemlistTable, FileQuestionWithoutPlotLabelFileIsFatal) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_terminal_test

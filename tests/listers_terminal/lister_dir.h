@@ -6,7 +6,7 @@
 
 #include "work_dir.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 
 class ListerDir : public suite_test::WorkDir {
  public:
@@ -16,4 +16,4 @@ class ListerDir : public suite_test::WorkDir {
   std::string print_log() const { return read("print.log"); }
 };
 
-}  // namespace listers_test
+}  // namespace listers_terminal_test

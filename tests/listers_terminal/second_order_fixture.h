@@ -9,7 +9,7 @@
 #include "plotfiles/second_order_file.h"
 #include "tests/listers_terminal/lister_dir.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 
 // An element with the given components, each ((i, j, k), value).
 struct Component {
@@ -43,4 +43,4 @@ inline void write_second_order_file(const ListerDir& dir,
   rec::close(kUnit);
 }
 
-}  // namespace listers_test
+}  // namespace listers_terminal_test

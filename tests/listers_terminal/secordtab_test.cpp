@@ -5,7 +5,7 @@
 #include "tests/listers_terminal/lister_dir.h"
 #include "tests/listers_terminal/second_order_fixture.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 namespace {
 
 const std::string kStart =
@@ -194,4 +194,4 @@ TEST(Secordtab, FatalEndsWithoutAnswerOrHeader) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_terminal_test

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "tests/listers_terminal/element_table_fixture.h"
+#include "element_table_fixture.h"
 #include "tests/listers_terminal/lister_dir.h"
 
-namespace listers_test {
+namespace listers_terminal_test {
 namespace {
+
+using suite_test::table_element;
 
 const std::string kPrompt = "\n Input or HELP<CR> ";
 const std::string kHead = "     horz:                                    vert:\n";
@@ -261,4 +263,4 @@ TEST(Sigmaview, ReportWithoutPlotLabelFileIsFatal) {
 }
 
 }  // namespace
-}  // namespace listers_test
+}  // namespace listers_terminal_test

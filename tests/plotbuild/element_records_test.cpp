@@ -60,7 +60,7 @@ TEST_F(Dispatch, EachTypeMakesItsKindAndColumns) {
     z += 1.0F;
     ASSERT_EQ(feed(c.TYP, XDA, z, "L1"), RecordOutcome::kDone);
     const std::int32_t i = last();
-    EXPECT_TRUE(t().TITEL[i] == c.kind);
+    EXPECT_EQ(t().TITEL[i], c.kind);
     EXPECT_EQ(t().Z[i], z);
     EXPECT_EQ(t().LENG[i], c.LENG);
     EXPECT_EQ(t().AP[i], c.AP);
@@ -69,13 +69,13 @@ TEST_F(Dispatch, EachTypeMakesItsKindAndColumns) {
     EXPECT_EQ(t().ANG[i], c.ANG);
   }
   EXPECT_EQ(t().INDMAX, 12);
-  EXPECT_TRUE(t().LABEL[0] == "L1");
+  EXPECT_EQ(t().LABEL[0], "L1");
   EXPECT_TRUE(t().LABEL[last()].is_blank());  // the scintillator's label is dropped
   EXPECT_EQ(run->RAUM, 1);
   EXPECT_EQ(run->P, 2.0F);
   EXPECT_EQ(run->shifts.IS, 1);
   EXPECT_EQ(run->shifts.entries[0].Y0PA, 5.0F);
-  EXPECT_TRUE(run->shifts.entries[0].LABS == "L1");
+  EXPECT_EQ(run->shifts.entries[0].LABS, "L1");
 }
 
 TEST_F(Dispatch, RecordsWithoutRowsAndUnknownTypes) {
@@ -92,12 +92,12 @@ TEST_F(Dispatch, FringeOrPoleFaceRotation) {
   feed(16, {13, 0.75F});
   feed(16, {7, 1.5F});
   feed(2, {1000.0F, 1, 2, 3}, 1.0F);
-  EXPECT_TRUE(t().TITEL[0] == plotfiles::kFringe);
+  EXPECT_EQ(t().TITEL[0], plotfiles::kFringe);
   EXPECT_EQ(t().LENG[0], 1.0F);
   EXPECT_EQ(t().AP[0], 2.0F);
   EXPECT_EQ(t().B[0], 3.0F);
   feed(2, {999.99F}, 2.0F);
-  EXPECT_TRUE(t().TITEL[1] == plotfiles::kRotat);
+  EXPECT_EQ(t().TITEL[1], plotfiles::kRotat);
   EXPECT_EQ(t().LENG[1], 999.99F);
   EXPECT_EQ(t().AP[1], 1.5F);
   EXPECT_EQ(t().XN[1], 0.25F);
@@ -141,10 +141,10 @@ TEST_F(Dispatch, ParametersTakeEffectForLaterRecords) {
   feed(16, {95});
   feed(5, {1, 2, 3}, 4.0F);
   feed(11, {1, 2}, 5.0F);
-  EXPECT_TRUE(t().TITEL[0] == plotfiles::kQuad);
-  EXPECT_TRUE(t().TITEL[1] == plotfiles::kEquad);
-  EXPECT_TRUE(t().TITEL[2] == plotfiles::kSext);
-  EXPECT_TRUE(t().TITEL[3] == plotfiles::kQuad);
+  EXPECT_EQ(t().TITEL[0], plotfiles::kQuad);
+  EXPECT_EQ(t().TITEL[1], plotfiles::kEquad);
+  EXPECT_EQ(t().TITEL[2], plotfiles::kSext);
+  EXPECT_EQ(t().TITEL[3], plotfiles::kQuad);
   EXPECT_EQ(t().AP[4], 7.0F);
 }
 
@@ -294,9 +294,9 @@ TEST_F(Dispatch, FitConstraintsAndSteps) {
   EXPECT_EQ(f.IREM[1], 3);
   EXPECT_EQ(f.FAIL[1], 1);
   EXPECT_EQ(f.JMAX, 3);
-  EXPECT_TRUE(f.LABVS[2] == "Q3");
+  EXPECT_EQ(f.LABVS[2], "Q3");
   const plotfiles::FitConstraintEntry& c = f.constraints[2];
-  EXPECT_TRUE(c.LABF == "F");
+  EXPECT_EQ(c.LABF, "F");
   EXPECT_EQ(c.ZZ, 3.0F);
   EXPECT_EQ(c.CON, 2.5F);
   EXPECT_EQ(c.VAL, 7.0F);
@@ -321,7 +321,7 @@ TEST_F(Dispatch, FitTablesRefuseWhatTheyCannotHold) {
   run->fits.JMAX = 1986;
   EXPECT_EQ(feed(fit(1.0F, fourteen)), RecordOutcome::kDone);
   EXPECT_EQ(run->fits.JMAX, 2000);
-  EXPECT_TRUE(run->fits.LABVS[1999] == "V");
+  EXPECT_EQ(run->fits.LABVS[1999], "V");
   run = std::make_unique<BuildRun>();
   run->fits.JMAX = 1990;
   EXPECT_EQ(feed(fit(1.0F, fourteen)), RecordOutcome::kTooManyLabels);

@@ -9,7 +9,7 @@
 
 namespace {
 
-class PlotFiles : public ::testing::Test {
+class BuiltPlotFiles : public ::testing::Test {
  protected:
   void run(const std::string& display = kSampleDisplay) {
     sample_line().write();
@@ -25,7 +25,7 @@ std::string box(float z1, float z2, float x, float y) {
   return be_real(z1) + be_real(z2) + be_real(x) + be_real(y);
 }
 
-TEST_F(PlotFiles, ApertureFile) {
+TEST_F(BuiltPlotFiles, ApertureFile) {
   run();
   EXPECT_EQ(
       payloads(dir.read("FOR008.DAT")),
@@ -34,7 +34,7 @@ TEST_F(PlotFiles, ApertureFile) {
                                 be_real(500) + be_real(175) + be_real(437.5F)}));
 }
 
-TEST_F(PlotFiles, ApertureFileWithBoxesFromTheAxis) {
+TEST_F(BuiltPlotFiles, ApertureFileWithBoxesFromTheAxis) {
   // APFAC -2: factor 2; the equad's box just fits the frame.
   run(kSampleDisplay + "APFAC     -2\n");
   const auto p = payloads(dir.read("FOR008.DAT"));
@@ -79,7 +79,7 @@ TEST(ApertureRules, BendsAndSlitJaws) {
   }
 }
 
-TEST_F(PlotFiles, PlotLabelFile) {
+TEST_F(BuiltPlotFiles, PlotLabelFile) {
   run();
   const std::string bytes = dir.read("FOR009.DAT");
   ASSERT_EQ(bytes.size(), 91U * 2 + 11 * 2 + 32 * 3 + 11 + 21);
@@ -99,14 +99,14 @@ TEST_F(PlotFiles, PlotLabelFile) {
                                   "     500.0      S1  \n");
 }
 
-TEST_F(PlotFiles, DriftLabelFile) {
+TEST_F(BuiltPlotFiles, DriftLabelFile) {
   run();
   EXPECT_EQ(payloads(dir.read("FOR010.DAT")),
             (std::vector<std::string>{be_int(1) + be_int(1), be_real(100) + "D1  ",
                                       be_real(600) + "SD1 "}));
 }
 
-TEST_F(PlotFiles, LabelsNeedTheirElementInRange) {
+TEST_F(BuiltPlotFiles, LabelsNeedTheirElementInRange) {
   // From ZMIN 2.4: Q1's centre lies before ZMIN, D1 ends before it.
   run("ZMIN      2.4\nZMAX      12.4\n");
   const std::string bytes = dir.read("FOR009.DAT");

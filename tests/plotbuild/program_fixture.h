@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../plotfiles/framed_bytes.h"
 #include "common/record.h"
+#include "framed_bytes.h"
 #include "plotfiles/element_trace_file.h"
 #include "work_dir.h"
 

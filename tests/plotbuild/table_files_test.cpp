@@ -9,7 +9,7 @@ std::string text(std::string_view s) {
   return std::string(s);
 }
 
-class TableFiles : public ::testing::Test {
+class BuiltTableFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     sample_line().write();
@@ -21,7 +21,7 @@ class TableFiles : public ::testing::Test {
   suite_test::CurrentWorkDir dir;
 };
 
-TEST_F(TableFiles, BeamlineTable) {
+TEST_F(BuiltTableFiles, BeamlineTable) {
   const auto p = payloads(dir.read("FOR003.DAT"));
   ASSERT_EQ(p.size(), 10U);
   EXPECT_EQ(p[0], "*BEAM*        " + be_real(0) + "m " + be_real(2) + "mm" + be_real(3) + "mm" +
@@ -31,7 +31,7 @@ TEST_F(TableFiles, BeamlineTable) {
   EXPECT_EQ(p[9].substr(0, 18), "*DRIFT*   D9  " + be_real(25));
 }
 
-TEST_F(TableFiles, MagnetTable) {
+TEST_F(BuiltTableFiles, MagnetTable) {
   const auto p = payloads(dir.read("FOR011.DAT"));
   ASSERT_EQ(p.size(), 3U);
   EXPECT_EQ(p[0], "*QUAD*    Q1  " + be_real(0.5F) + "m " + be_real(2.5F) + "mm" +
@@ -42,7 +42,7 @@ TEST_F(TableFiles, MagnetTable) {
                       " kV/cm" + be_real(0) + be_real(0) + "deg ");
 }
 
-TEST_F(TableFiles, BeamFiles) {
+TEST_F(BuiltTableFiles, BeamFiles) {
   const std::string row1 = be_real(2) + be_real(1) + be_real(-0.5F) + be_real(3) + be_real(1.5F) +
                            be_real(0.25F) + be_real(0.5F) + be_real(0.25F);
   EXPECT_EQ(
@@ -65,7 +65,7 @@ std::string constraint(std::string_view label, float ZZ, float F1, float F2, flo
          be_real(VAL);
 }
 
-TEST_F(TableFiles, MarkersAndFitTable) {
+TEST_F(BuiltTableFiles, MarkersAndFitTable) {
   EXPECT_EQ(payloads(dir.read("FOR014.DAT")),
             (std::vector<std::string>{be_int(1) + be_int(0) + be_int(1),
                                       be_int(1) + be_int(250) + be_int(280),
@@ -78,7 +78,7 @@ TEST_F(TableFiles, MarkersAndFitTable) {
                 constraint("F3  ", 3, 2, 2, 1, 0.5F), constraint("F4  ", 30, 9, 3, 0.5F, 0.25F)}));
 }
 
-TEST_F(TableFiles, ShiftTable) {
+TEST_F(BuiltTableFiles, ShiftTable) {
   EXPECT_EQ(payloads(dir.read("FOR018.DAT")),
             (std::vector<std::string>{"*SLIT*    S1  " + be_real(5) + "mm" + be_real(0) +
                                           be_real(2.5F) + "mm" + be_real(0) + be_real(10),
@@ -86,7 +86,7 @@ TEST_F(TableFiles, ShiftTable) {
                                           be_real(-0.5F) + "mm" + be_real(1) + be_real(11)}));
 }
 
-TEST_F(TableFiles, ElementTableFileOfTheBuild) {
+TEST_F(BuiltTableFiles, ElementTableFileOfTheBuild) {
   const auto p = payloads(dir.read("FOR015.DAT"));
   ASSERT_EQ(p.size(), 20U);
   EXPECT_EQ(p[0].substr(0, 44), "m mm% kGGeV deg " + be_real(0.5F) + be_real(0.125F) + be_int(10) +

@@ -13,12 +13,10 @@ namespace {
 using namespace plotfiles;
 
 // Reads the file content through the unit as the builder does.
-int read_parameters(const std::string& content, DisplayParameters& p) {
+rec::IoStatus read_parameters(const std::string& content, DisplayParameters& p) {
   suite_test::write_file("FOR004.DAT", content);
-  if (rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kOld) != 0) {
-    return -100;
-  }
-  const int status = read_display_parameters(kDisplayParameterUnit, p);
+  rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kOld);
+  const rec::IoStatus status = read_display_parameters(kDisplayParameterUnit, p);
   rec::close(kDisplayParameterUnit);
   return status;
 }
@@ -26,7 +24,7 @@ int read_parameters(const std::string& content, DisplayParameters& p) {
 TEST(DisplayParameterFile, EmptyFileKeepsTheDefaults) {
   suite_test::CurrentWorkDir dir;
   DisplayParameters p;
-  ASSERT_EQ(read_parameters("", p), 0);
+  ASSERT_EQ(read_parameters("", p), rec::kOk);
   EXPECT_EQ(p.ZMIN, 0.0F);
   EXPECT_EQ(p.ZMAX, 50.0F);
   EXPECT_EQ(p.XMPL, 10.0F);
@@ -107,7 +105,7 @@ TEST(DisplayParameterFile, LinesSetTheirParameters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     DisplayParameters p;
-    ASSERT_EQ(read_parameters(c.content, p), 0);
+    ASSERT_EQ(read_parameters(c.content, p), rec::kOk);
     c.check(p);
   }
 }
@@ -115,24 +113,23 @@ TEST(DisplayParameterFile, LinesSetTheirParameters) {
 TEST(DisplayParameterFile, UnreadableValueFails) {
   suite_test::CurrentWorkDir dir;
   DisplayParameters p;
-  EXPECT_GT(read_parameters("ZMIN      abc\n", p), 0);
+  EXPECT_TRUE(read_parameters("ZMIN      abc\n", p).error());
 }
 
 TEST(DisplayParameterFile, LinesKeepTheirTextForTheEditor) {
   suite_test::CurrentWorkDir dir;
   dir.write("FOR004.DAT", "YMPL      12.345\r\nCUMAX     3\n");
-  ASSERT_EQ(rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kOld), 0);
+  rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kOld);
   DisplayParameterLine first, second, end;
-  ASSERT_EQ(read_display_parameter_line(kDisplayParameterUnit, first), 0);
-  ASSERT_EQ(read_display_parameter_line(kDisplayParameterUnit, second), 0);
-  EXPECT_EQ(read_display_parameter_line(kDisplayParameterUnit, end), -1);
+  ASSERT_EQ(read_display_parameter_line(kDisplayParameterUnit, first), rec::kOk);
+  ASSERT_EQ(read_display_parameter_line(kDisplayParameterUnit, second), rec::kOk);
+  EXPECT_EQ(read_display_parameter_line(kDisplayParameterUnit, end), rec::kEndOfFile);
   rec::close(kDisplayParameterUnit);
   EXPECT_EQ(first.text.trimmed(), "YMPL      12.345");
-  EXPECT_TRUE(second.keyword == "CUMAX");
+  EXPECT_EQ(second.keyword, "CUMAX");
   EXPECT_EQ(second.value, 3.0F);
 
-  ASSERT_EQ(rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kUnknown),
-            0);
+  rec::open(kDisplayParameterUnit, kDisplayParameterFileName, rec::OpenStatus::kUnknown);
   write_display_parameter_line(kDisplayParameterUnit, first.keyword, first.value);
   write_display_parameter_line(kDisplayParameterUnit, second.keyword, second.value);
   rec::close(kDisplayParameterUnit);

@@ -37,17 +37,15 @@ ElementTableFile three_elements() {
 }
 
 void write_file(const ElementTableFile& f) {
-  ASSERT_EQ(rec::open(kElementTableUnit, kElementTableFileName, rec::OpenStatus::kUnknown,
-                      rec::Form::kUnformatted),
-            0);
+  rec::open(kElementTableUnit, kElementTableFileName, rec::OpenStatus::kUnknown,
+            rec::Form::kUnformatted);
   write_element_table_file(kElementTableUnit, f);
   rec::close(kElementTableUnit);
 }
 
 void open_for_reading() {
-  ASSERT_EQ(rec::open(kElementTableUnit, kElementTableFileName, rec::OpenStatus::kOld,
-                      rec::Form::kUnformatted),
-            0);
+  rec::open(kElementTableUnit, kElementTableFileName, rec::OpenStatus::kOld,
+            rec::Form::kUnformatted);
 }
 
 TEST(ElementTableFile, ThreeElementsWithoutFitGiveThirteenRecords) {
@@ -100,25 +98,25 @@ TEST(ElementTableFile, EveryListReadsBackAsWritten) {
 
   open_for_reading();
   ElementTableFile back;
-  ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
-  ASSERT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), 0);
+  ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), rec::kOk);
+  ASSERT_TRUE(read_table_records(kElementTableUnit, rec::kNoAlt, back).ok());
   rec::close(kElementTableUnit);
   EXPECT_EQ(back.header.CHI, f.header.CHI);
   EXPECT_EQ(back.header.IPOINT, f.header.IPOINT);
-  EXPECT_TRUE(back.header.DIM5 == "GeV");
-  EXPECT_TRUE(back.elements[1].TITEL == "*DRIFT*");
+  EXPECT_EQ(back.header.DIM5, "GeV");
+  EXPECT_EQ(back.elements[1].TITEL, "*DRIFT*");
   EXPECT_EQ(back.elements[2].XN, -1.0F);
-  EXPECT_TRUE(back.constraints[1].LABF == "F2");
+  EXPECT_EQ(back.constraints[1].LABF, "F2");
   EXPECT_EQ(back.constraints[1].VAL, 9.0F);
-  EXPECT_TRUE(back.shifts[0].LABS == "SH1");
+  EXPECT_EQ(back.shifts[0].LABS, "SH1");
   EXPECT_EQ(back.JMAX, 3);
-  EXPECT_TRUE(back.LABVS[2] == "Q3");
+  EXPECT_EQ(back.LABVS[2], "Q3");
   EXPECT_EQ(back.IREM, f.IREM);
   EXPECT_EQ(back.FAIL, f.FAIL);
   EXPECT_EQ(back.SLITS, 1);
   EXPECT_EQ(back.R66, f.R66);
   EXPECT_EQ(back.longitudinal[2].R56, 0.5F);
-  EXPECT_TRUE(back.DIM7 == "cm");
+  EXPECT_EQ(back.DIM7, "cm");
   EXPECT_EQ(back.cross_plane[1].R24, 4.0F);
 }
 
@@ -130,14 +128,14 @@ TEST(ElementTableFile, PrefixReaderStopsAtRecordTwo) {
   write_file(f);
   open_for_reading();
   TableHeaderRecord h;
-  ASSERT_EQ(read_table_header_prefix(kElementTableUnit, rec::kNoAlt, h), 0);
+  ASSERT_EQ(read_table_header_prefix(kElementTableUnit, rec::kNoAlt, h), rec::kOk);
   EXPECT_EQ(h.INDMAX, 3);
   EXPECT_EQ(h.CHI[4], 2.0F);
   EXPECT_EQ(h.CHI[5], 0.0F);
   std::vector<ElementColumns> elements;
-  ASSERT_EQ(read_element_columns(kElementTableUnit, rec::kNoAlt, h.INDMAX, elements), 0);
-  EXPECT_TRUE(elements[1].LABEL == "D1");
-  EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R3, empty
+  ASSERT_EQ(read_element_columns(kElementTableUnit, rec::kNoAlt, h.INDMAX, elements), rec::kOk);
+  EXPECT_EQ(elements[1].LABEL, "D1");
+  rec::read_record(kElementTableUnit);  // R3, empty
   rec::close(kElementTableUnit);
 }
 
@@ -157,7 +155,7 @@ TEST(ElementTableFile, CountsOutsideTheCapacitiesAreRefused) {
     ElementTableFile f;
     f.header.*c.count = c.value;
     EXPECT_FALSE(counts_within_capacities(f.header)) << c.what;
-    EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, f), kErrOverCapacity) << c.what;
+    EXPECT_TRUE(read_table_records(kElementTableUnit, rec::kNoAlt, f).over_capacity) << c.what;
   }
   for (const std::int32_t JMAX : {2001, -1}) {
     ElementTableFile f = three_elements();
@@ -165,8 +163,8 @@ TEST(ElementTableFile, CountsOutsideTheCapacitiesAreRefused) {
     write_file(f);
     open_for_reading();
     ElementTableFile back;
-    ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), 0);
-    EXPECT_EQ(read_table_records(kElementTableUnit, rec::kNoAlt, back), kErrOverCapacity) << JMAX;
+    ASSERT_EQ(read_table_header(kElementTableUnit, rec::kErrAlt, back.header), rec::kOk);
+    EXPECT_TRUE(read_table_records(kElementTableUnit, rec::kNoAlt, back).over_capacity) << JMAX;
     rec::close(kElementTableUnit);
   }
 }
@@ -181,14 +179,14 @@ TEST(ElementTableFile, SharedReaderTakesHeaderAndColumns) {
     ElementTable table;
     ASSERT_TRUE(read_element_table(kElementTableUnit, part, table));
     ASSERT_EQ(table.elements.size(), 3U);
-    EXPECT_TRUE(table.elements[1].LABEL == "D1");
+    EXPECT_EQ(table.elements[1].LABEL, "D1");
     EXPECT_EQ(table.header.SAVE3, part == HeaderPart::kWhole ? -0.25F : 0.0F);
     std::int32_t SLITS = -1;
-    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R3
-    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R4
-    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R5
-    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt), 0);  // R6
-    EXPECT_EQ(rec::read_record(kElementTableUnit, rec::kNoAlt, SLITS), 0);
+    rec::read_record(kElementTableUnit);  // R3
+    rec::read_record(kElementTableUnit);  // R4
+    rec::read_record(kElementTableUnit);  // R5
+    rec::read_record(kElementTableUnit);  // R6
+    rec::read_record(kElementTableUnit, SLITS);
     EXPECT_EQ(SLITS, 0);
     rec::close(kElementTableUnit);
   }
@@ -234,28 +232,28 @@ TEST(ElementTableFile, LaterRecordsReadInStretches) {
   ASSERT_TRUE(read_element_table(kElementTableUnit, HeaderPart::kWhole, table));
   ElementTableFile rest;
   rest.header = table.header;
-  EXPECT_EQ(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, rest), 0);
+  EXPECT_TRUE(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, rest).ok());
   EXPECT_EQ(rest.R66, (std::vector<float>{1.0F, 1.0F, 1.0F}));
-  EXPECT_EQ(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, rest), 0);
+  EXPECT_TRUE(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, rest).ok());
   EXPECT_EQ(rest.longitudinal[2].R56, 0.5F);
-  EXPECT_TRUE(rest.DIM7 == "cm");
-  EXPECT_EQ(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, rest), 0);
+  EXPECT_EQ(rest.DIM7, "cm");
+  EXPECT_TRUE(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, rest).ok());
   EXPECT_EQ(rest.cross_plane[1].R24, 4.0F);
   rec::close(kElementTableUnit);
 
   ElementTableFile over;
   over.header.IS = kMaxShifts + 1;
-  EXPECT_EQ(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, over), kErrOverCapacity);
-  EXPECT_EQ(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, over), kErrOverCapacity);
-  EXPECT_EQ(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, over), kErrOverCapacity);
+  EXPECT_TRUE(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, over).over_capacity);
+  EXPECT_TRUE(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, over).over_capacity);
+  EXPECT_TRUE(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, over).over_capacity);
 }
 
 TEST(ElementTableFile, UnitTextsAsShown) {
-  EXPECT_TRUE(shown_length_unit("M ") == "m ");
-  EXPECT_TRUE(shown_length_unit("CM") == "CM");
-  EXPECT_TRUE(shown_transverse_unit("MM") == "mm");
-  EXPECT_TRUE(shown_transverse_unit("CM") == "cm");
-  EXPECT_TRUE(shown_transverse_unit("M ") == "M ");
+  EXPECT_EQ(shown_length_unit("M "), "m ");
+  EXPECT_EQ(shown_length_unit("CM"), "CM");
+  EXPECT_EQ(shown_transverse_unit("MM"), "mm");
+  EXPECT_EQ(shown_transverse_unit("CM"), "cm");
+  EXPECT_EQ(shown_transverse_unit("M "), "M ");
 }
 
 }  // namespace

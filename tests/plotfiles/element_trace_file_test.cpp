@@ -25,9 +25,8 @@ TEST(ElementTraceFile, RecordsHaveTheirByteLayoutAndReadBack) {
   element.SIG[16] = 3.0F;
   element.RM[12] = 1.0F;
 
-  ASSERT_EQ(rec::open(kElementTraceUnit, kElementTraceFileName, rec::OpenStatus::kUnknown,
-                      rec::Form::kUnformatted),
-            0);
+  rec::open(kElementTraceUnit, kElementTraceFileName, rec::OpenStatus::kUnknown,
+            rec::Form::kUnformatted);
   write_trace_header(kElementTraceUnit, header);
   write_trace_element(kElementTraceUnit, element);
   rec::close(kElementTraceUnit);
@@ -43,19 +42,18 @@ TEST(ElementTraceFile, RecordsHaveTheirByteLayoutAndReadBack) {
   EXPECT_EQ(records[1].substr(92, 4), be_real(3.0F));
   EXPECT_EQ(records[1].substr(144, 4), be_real(1.0F));
 
-  ASSERT_EQ(rec::open(kElementTraceUnit, kElementTraceFileName, rec::OpenStatus::kOld,
-                      rec::Form::kUnformatted),
-            0);
+  rec::open(kElementTraceUnit, kElementTraceFileName, rec::OpenStatus::kOld,
+            rec::Form::kUnformatted);
   TraceHeaderRecord header_back;
   TraceElementRecord element_back;
-  EXPECT_EQ(read_trace_header(kElementTraceUnit, rec::kNoAlt, header_back), 0);
-  EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kNoAlt, element_back), 0);
-  EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kErrEndAlt, element_back), -1);
+  EXPECT_EQ(read_trace_header(kElementTraceUnit, rec::kNoAlt, header_back), rec::kOk);
+  EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kNoAlt, element_back), rec::kOk);
+  EXPECT_EQ(read_trace_element(kElementTraceUnit, rec::kErrEndAlt, element_back), rec::kEndOfFile);
   rec::close(kElementTraceUnit);
-  EXPECT_TRUE(header_back.XDIME == header.XDIME);
+  EXPECT_EQ(header_back.XDIME, header.XDIME);
   EXPECT_EQ(header_back.AMP, 1.5F);
   EXPECT_EQ(element_back.TYP, 5);
-  EXPECT_TRUE(element_back.LAB == "Q1");
+  EXPECT_EQ(element_back.LAB, "Q1");
   EXPECT_EQ(element_back.XDA, element.XDA);
   EXPECT_EQ(element_back.SIG, element.SIG);
   EXPECT_EQ(element_back.RM, element.RM);
@@ -66,11 +64,11 @@ TEST(ElementTraceFile, ShortElementRecordIsAnErrorAndCutRecordAnEnd) {
   dir.write("short.dat", framed(std::string(100, '\0')));
   dir.write("cut.dat", be32(148) + std::string(60, '\0'));
   TraceElementRecord element;
-  ASSERT_EQ(rec::open(40, "short.dat", rec::OpenStatus::kOld, rec::Form::kUnformatted), 0);
-  EXPECT_GT(read_trace_element(40, rec::kErrEndAlt, element), 0);
+  rec::open(40, "short.dat", rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  EXPECT_TRUE(read_trace_element(40, rec::kErrEndAlt, element).error());
   rec::close(40);
-  ASSERT_EQ(rec::open(40, "cut.dat", rec::OpenStatus::kOld, rec::Form::kUnformatted), 0);
-  EXPECT_EQ(read_trace_element(40, rec::kErrEndAlt, element), -1);
+  rec::open(40, "cut.dat", rec::OpenStatus::kOld, rec::Form::kUnformatted);
+  EXPECT_EQ(read_trace_element(40, rec::kErrEndAlt, element), rec::kEndOfFile);
   rec::close(40);
 }
 
@@ -78,7 +76,7 @@ TEST(ElementTraceFile, WordsCarryIntegersAndLabelTexts) {
   EXPECT_EQ(be_real(integer_word(3)), be_int(3));
   EXPECT_EQ(word_as_integer(integer_word(-7)), -7);
   EXPECT_EQ(be_real(text_word("QF1")), "QF1 ");
-  EXPECT_TRUE(word_as_text(text_word("AB")) == "AB  ");
+  EXPECT_EQ(word_as_text(text_word("AB")), "AB  ");
   EXPECT_EQ(be_real(text_word(std::string_view())), "    ");  // an empty view has no data
   EXPECT_EQ(word_as_integer(0.0F), 0);
 }

@@ -14,10 +14,10 @@ using namespace plotfiles;
 
 void open_unit(int unit, std::string_view name, rec::OpenStatus status,
                rec::Form form = rec::Form::kUnformatted) {
-  ASSERT_EQ(rec::open(unit, name, status, form), 0);
+  rec::open(unit, name, status, form);
 }
 
-TEST(PlotFiles, EnvelopeFlagsAndSamples) {
+TEST(PlotFileRecords, EnvelopeFlagsAndSamples) {
   suite_test::CurrentWorkDir dir;
   EnvelopeFlagRecord flags;
   flags.IENV = 1;
@@ -44,15 +44,16 @@ TEST(PlotFiles, EnvelopeFlagsAndSamples) {
   open_unit(kEnvelopeCurveUnit, kEnvelopeCurveFileName, rec::OpenStatus::kOld);
   EnvelopeFlagRecord flags_back;
   std::vector<EnvelopeSample> back;
-  EXPECT_EQ(read_envelope_flags(kEnvelopeCurveUnit, rec::kNoAlt, flags_back), 0);
-  EXPECT_EQ(read_envelope_samples(kEnvelopeCurveUnit, rec::kNoAlt, flags_back.IPOIN, back), 0);
+  EXPECT_EQ(read_envelope_flags(kEnvelopeCurveUnit, rec::kNoAlt, flags_back), rec::kOk);
+  EXPECT_EQ(read_envelope_samples(kEnvelopeCurveUnit, rec::kNoAlt, flags_back.IPOIN, back),
+            rec::kOk);
   rec::close(kEnvelopeCurveUnit);
   EXPECT_EQ(flags_back.IRAY, 1);
   ASSERT_EQ(back.size(), 2U);
   EXPECT_EQ(back[1].RAY, 700.0F);
 }
 
-TEST(PlotFiles, EnvelopeSampleCountBeyondTheRecord) {
+TEST(PlotFileRecords, EnvelopeSampleCountBeyondTheRecord) {
   suite_test::CurrentWorkDir dir;
   const std::string sample = be_real(1.5F) + std::string(24, '\0');
   dir.write("FOR007.DAT", framed(sample + sample + be_real(9.0F)));
@@ -67,7 +68,7 @@ TEST(PlotFiles, EnvelopeSampleCountBeyondTheRecord) {
   }
 }
 
-TEST(PlotFiles, ApertureBoxesMarkerAndJaws) {
+TEST(PlotFileRecords, ApertureBoxesMarkerAndJaws) {
   suite_test::CurrentWorkDir dir;
   open_unit(kApertureUnit, kApertureFileName, rec::OpenStatus::kUnknown);
   write_aperture_mode(kApertureUnit, 1);
@@ -83,18 +84,18 @@ TEST(PlotFiles, ApertureBoxesMarkerAndJaws) {
   std::int32_t icomp = 0;
   ApertureBoxRecord box;
   SlitJawRecord jaw;
-  EXPECT_EQ(read_aperture_mode(kApertureUnit, rec::kNoAlt, icomp), 0);
-  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), 0);
+  EXPECT_EQ(read_aperture_mode(kApertureUnit, rec::kNoAlt, icomp), rec::kOk);
+  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), rec::kOk);
   EXPECT_FALSE(is_slit_section_marker(box));
-  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), 0);
+  EXPECT_EQ(read_aperture_box(kApertureUnit, rec::kNoAlt, box), rec::kOk);
   EXPECT_TRUE(is_slit_section_marker(box));
-  EXPECT_EQ(read_slit_jaw(kApertureUnit, rec::kNoAlt, jaw), 0);
+  EXPECT_EQ(read_slit_jaw(kApertureUnit, rec::kNoAlt, jaw), rec::kOk);
   rec::close(kApertureUnit);
   EXPECT_EQ(icomp, 1);
   EXPECT_EQ(jaw.Y, 1000.0F);
 }
 
-TEST(PlotFiles, PlotLabelLines) {
+TEST(PlotFileRecords, PlotLabelLines) {
   suite_test::CurrentWorkDir dir;
   PlotHeader h;
   h.ZMIN = 0.0F;
@@ -129,19 +130,19 @@ TEST(PlotFiles, PlotLabelLines) {
   rec::Text<90> text;
   std::int32_t n = 0;
   MagnetLabelLine label;
-  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), 0);
-  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), 0);
+  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), rec::kOk);
+  EXPECT_EQ(read_plot_text_line(kPlotLabelUnit, rec::kNoAlt, text), rec::kOk);
   EXPECT_EQ(text.trimmed(), "BEAM LINE 1");
-  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), 0);
+  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), rec::kOk);
   EXPECT_EQ(n, 730);
-  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), 0);
-  EXPECT_EQ(read_magnet_label_line(kPlotLabelUnit, rec::kNoAlt, label), 0);
+  EXPECT_EQ(read_plot_integer_line(kPlotLabelUnit, rec::kNoAlt, n), rec::kOk);
+  EXPECT_EQ(read_magnet_label_line(kPlotLabelUnit, rec::kNoAlt, label), rec::kOk);
   rec::close(kPlotLabelUnit);
-  EXPECT_TRUE(label.LABEL == "Q1");
-  EXPECT_TRUE(label.BASCII == "   2.34560");
+  EXPECT_EQ(label.LABEL, "Q1");
+  EXPECT_EQ(label.BASCII, "   2.34560");
 }
 
-TEST(PlotFiles, DriftLabels) {
+TEST(PlotFileRecords, DriftLabels) {
   suite_test::CurrentWorkDir dir;
   open_unit(kDriftLabelUnit, kDriftLabelFileName, rec::OpenStatus::kUnknown);
   write_drift_label_flags(kDriftLabelUnit, {1, -1});
@@ -152,11 +153,11 @@ TEST(PlotFiles, DriftLabels) {
   open_unit(kDriftLabelUnit, kDriftLabelFileName, rec::OpenStatus::kOld);
   DriftLabelFlagRecord flags;
   DriftLabelRecord label;
-  EXPECT_EQ(read_drift_label_flags(kDriftLabelUnit, rec::kNoAlt, flags), 0);
-  EXPECT_EQ(read_drift_label(kDriftLabelUnit, rec::kNoAlt, label), 0);
+  EXPECT_EQ(read_drift_label_flags(kDriftLabelUnit, rec::kNoAlt, flags), rec::kOk);
+  EXPECT_EQ(read_drift_label(kDriftLabelUnit, rec::kNoAlt, label), rec::kOk);
   rec::close(kDriftLabelUnit);
   EXPECT_EQ(flags.ILABS, -1);
-  EXPECT_TRUE(label.LABEL == "SD1");
+  EXPECT_EQ(label.LABEL, "SD1");
 }
 
 }  // namespace

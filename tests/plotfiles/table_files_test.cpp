@@ -17,10 +17,10 @@ namespace {
 using namespace plotfiles;
 
 void open_unit(int unit, std::string_view name, rec::OpenStatus status) {
-  ASSERT_EQ(rec::open(unit, name, status, rec::Form::kUnformatted), 0);
+  rec::open(unit, name, status, rec::Form::kUnformatted);
 }
 
-TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
+TEST(TableFileRecords, BeamlineRecordRepeatsItsUnits) {
   suite_test::CurrentWorkDir dir;
   BeamlineTableRecord r;
   r.TITEL = "*QUAD*";
@@ -42,13 +42,13 @@ TEST(TableFiles, BeamlineRecordRepeatsItsUnits) {
                       be_real(4) + "mm% " + be_real(5) + "mm% ");
   open_unit(kBeamlineTableUnit, kBeamlineTableFileName, rec::OpenStatus::kOld);
   BeamlineTableRecord back;
-  EXPECT_EQ(read_beamline_table_record(kBeamlineTableUnit, rec::kNoAlt, back), 0);
+  EXPECT_EQ(read_beamline_table_record(kBeamlineTableUnit, rec::kNoAlt, back), rec::kOk);
   rec::close(kBeamlineTableUnit);
-  EXPECT_TRUE(back.DIM3 == "%");
+  EXPECT_EQ(back.DIM3, "%");
   EXPECT_EQ(back.DY, 5.0F);
 }
 
-TEST(TableFiles, MagnetRecordsOfBothForms) {
+TEST(TableFileRecords, MagnetRecordsOfBothForms) {
   suite_test::CurrentWorkDir dir;
   MagnetTableRecord quad;
   quad.TITEL = "*QUAD*";
@@ -76,18 +76,18 @@ TEST(TableFiles, MagnetRecordsOfBothForms) {
 
   open_unit(kMagnetTableUnit, kMagnetTableFileName, rec::OpenStatus::kOld);
   MagnetTableRecord a, b;
-  EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kNoAlt, a), 0);
-  EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kNoAlt, b), 0);
-  EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, b), -1);
+  EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kNoAlt, a), rec::kOk);
+  EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kNoAlt, b), rec::kOk);
+  EXPECT_EQ(read_magnet_table_record(kMagnetTableUnit, rec::kErrEndAlt, b), rec::kEndOfFile);
   rec::close(kMagnetTableUnit);
-  EXPECT_TRUE(a.DIM4 == "kG");
+  EXPECT_EQ(a.DIM4, "kG");
   EXPECT_EQ(a.ANG, 2.0F);
-  EXPECT_TRUE(b.TITEL == "*EQUAD*");
+  EXPECT_EQ(b.TITEL, "*EQUAD*");
   EXPECT_EQ(b.XN, 1.0F);
-  EXPECT_TRUE(b.DIM6 == "deg");
+  EXPECT_EQ(b.DIM6, "deg");
 }
 
-TEST(TableFiles, BeamRecordsInTheirOrder) {
+TEST(TableFileRecords, BeamRecordsInTheirOrder) {
   suite_test::CurrentWorkDir dir;
   StartBeamRecord start;
   start.Z = 1;
@@ -132,23 +132,23 @@ TEST(TableFiles, BeamRecordsInTheirOrder) {
 
   open_unit(kStartBeamUnit, kStartBeamFileName, rec::OpenStatus::kOld);
   StartBeamRecord start_back;
-  EXPECT_EQ(read_start_beam_record(kStartBeamUnit, rec::kNoAlt, start_back), 0);
+  EXPECT_EQ(read_start_beam_record(kStartBeamUnit, rec::kNoAlt, start_back), rec::kOk);
   rec::close(kStartBeamUnit);
-  EXPECT_TRUE(start_back.DIM5 == "GeV");
+  EXPECT_EQ(start_back.DIM5, "GeV");
   EXPECT_EQ(start_back.DELP, 11.0F);
   open_unit(kFinalBeamUnit, kFinalBeamFileName, rec::OpenStatus::kOld);
   FinalBeamRecord final_back;
-  EXPECT_EQ(read_final_beam_record(kFinalBeamUnit, rec::kNoAlt, final_back), 0);
+  EXPECT_EQ(read_final_beam_record(kFinalBeamUnit, rec::kNoAlt, final_back), rec::kOk);
   rec::close(kFinalBeamUnit);
   EXPECT_EQ(final_back.P, 6.0F);
   open_unit(kInitialBeamUnit, kInitialBeamFileName, rec::OpenStatus::kOld);
   InitialBeamRecord initial_back;
-  EXPECT_EQ(read_initial_beam_record(kInitialBeamUnit, rec::kNoAlt, initial_back), 0);
+  EXPECT_EQ(read_initial_beam_record(kInitialBeamUnit, rec::kNoAlt, initial_back), rec::kOk);
   rec::close(kInitialBeamUnit);
   EXPECT_EQ(initial_back.SAVE3, 5.0F);
 }
 
-TEST(TableFiles, MarkersFitTableAndShifts) {
+TEST(TableFileRecords, MarkersFitTableAndShifts) {
   suite_test::CurrentWorkDir dir;
   open_unit(kMeasurementMarkerUnit, kMeasurementMarkerFileName, rec::OpenStatus::kUnknown);
   write_measurement_flags(kMeasurementMarkerUnit, {1, 0, 1});
@@ -177,7 +177,7 @@ TEST(TableFiles, MarkersFitTableAndShifts) {
                                       FitTableRecordKind::kNoFit};
   for (FitTableRecordKind kind : kinds) {
     FitConstraintEntry back;
-    ASSERT_EQ(read_fit_table_record(kFitTableUnit, rec::kNoAlt, back), 0);
+    ASSERT_EQ(read_fit_table_record(kFitTableUnit, rec::kNoAlt, back), rec::kOk);
     EXPECT_EQ(fit_table_record_kind(back), kind);
   }
   rec::close(kFitTableUnit);
@@ -198,10 +198,10 @@ TEST(TableFiles, MarkersFitTableAndShifts) {
                            be_real(0) + be_real(7));
   open_unit(kShiftTableUnit, kShiftTableFileName, rec::OpenStatus::kOld);
   ShiftTableRecord back;
-  EXPECT_EQ(read_shift_table_record(kShiftTableUnit, rec::kNoAlt, back), 0);
+  EXPECT_EQ(read_shift_table_record(kShiftTableUnit, rec::kNoAlt, back), rec::kOk);
   rec::close(kShiftTableUnit);
   EXPECT_EQ(back.Z, 7.0F);
-  EXPECT_TRUE(back.TITEL == "*SLIT*");
+  EXPECT_EQ(back.TITEL, "*SLIT*");
 }
 
 }  // namespace

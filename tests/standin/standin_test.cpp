@@ -46,7 +46,7 @@ std::vector<plotfiles::TraceElementRecord> read_trace(const fs::path& file,
   rec::open(2, file.string(), rec::OpenStatus::kOld, rec::Form::kUnformatted);
   plotfiles::read_trace_header(2, rec::kNoAlt, header);
   plotfiles::TraceElementRecord record;
-  while (plotfiles::read_trace_element(2, rec::kEndAlt, record) == 0) records.push_back(record);
+  while (plotfiles::read_trace_element(2, rec::kEndAlt, record).ok()) records.push_back(record);
   rec::close(2);
   return records;
 }
@@ -57,7 +57,7 @@ std::vector<plotfiles::MatrixRecord> read_second_order(const fs::path& file) {
   plotfiles::SecondOrderHeader header;
   plotfiles::read_second_order_header(10, rec::kNoAlt, header);
   plotfiles::MatrixRecord record;
-  while (plotfiles::read_matrix_record(10, rec::kEndAlt, record) == 0) records.push_back(record);
+  while (plotfiles::read_matrix_record(10, rec::kEndAlt, record).ok()) records.push_back(record);
   rec::close(10);
   return records;
 }

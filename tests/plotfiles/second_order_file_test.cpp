@@ -98,14 +98,14 @@ TEST(SecondOrderFile, RecordBytesAndReadBack) {
   rec::open(42, path, rec::OpenStatus::kOld, rec::Form::kUnformatted);
   plotfiles::SecondOrderHeader header_in;
   plotfiles::MatrixRecord in;
-  EXPECT_EQ(plotfiles::read_second_order_header(42, rec::kNoAlt, header_in), 0);
-  EXPECT_EQ(plotfiles::read_matrix_record(42, rec::kErrEndAlt, in), 0);
+  EXPECT_EQ(plotfiles::read_second_order_header(42, rec::kNoAlt, header_in), rec::kOk);
+  EXPECT_EQ(plotfiles::read_matrix_record(42, rec::kErrEndAlt, in), rec::kOk);
   EXPECT_EQ(in.ITYPE, 5);
   EXPECT_EQ(in.Z, 1.5f);
-  EXPECT_TRUE(in.LABEL == "Q1");
+  EXPECT_EQ(in.LABEL, "Q1");
   EXPECT_EQ(in.TOTROT, 90.0f);
   EXPECT_EQ(in.MAT, out.MAT);
-  EXPECT_EQ(plotfiles::read_matrix_record(42, rec::kErrEndAlt, in), -1);
+  EXPECT_EQ(plotfiles::read_matrix_record(42, rec::kErrEndAlt, in), rec::kEndOfFile);
   rec::close(42);
 }
 

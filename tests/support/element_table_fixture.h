@@ -7,9 +7,9 @@
 
 #include "plotfiles/element_table_file.h"
 #include "plotfiles/plot_label_file.h"
-#include "tests/listers_terminal/lister_dir.h"
+#include "work_dir.h"
 
-namespace listers_test {
+namespace suite_test {
 
 inline plotfiles::ElementColumns table_element(std::string_view kind, std::string_view label,
                                                float z) {
@@ -29,7 +29,7 @@ struct TableUnits {
 
 // A whole element table with these elements and no fit or shift tables;
 // `indmax` overrides the count in the header.
-inline void write_element_table(const suite_test::WorkDir& dir,
+inline void write_element_table(const WorkDir& dir,
                                 const std::vector<plotfiles::ElementColumns>& elements,
                                 TableUnits units = {}, std::optional<int> indmax = std::nullopt) {
   plotfiles::ElementTableFile file;
@@ -48,15 +48,16 @@ inline void write_element_table(const suite_test::WorkDir& dir,
   file.cross_plane.assign(elements.size(), {});
   file.DIM7 = "CM";
   constexpr int kUnit = 44;
-  rec::open(kUnit, dir.file("FOR015.DAT"), rec::OpenStatus::kUnknown, rec::Form::kUnformatted);
+  rec::open(kUnit, dir.file(plotfiles::kElementTableFileName), rec::OpenStatus::kUnknown,
+            rec::Form::kUnformatted);
   plotfiles::write_element_table_file(kUnit, file);
   rec::close(kUnit);
 }
 
 // The plot label file's header line and title, and its two number lines.
-inline void write_plot_labels(const suite_test::WorkDir& dir, std::string_view title) {
+inline void write_plot_labels(const WorkDir& dir, std::string_view title) {
   constexpr int kUnit = 45;
-  rec::open(kUnit, dir.file("FOR009.DAT"), rec::OpenStatus::kUnknown);
+  rec::open(kUnit, dir.file(plotfiles::kPlotLabelFileName), rec::OpenStatus::kUnknown);
   plotfiles::PlotHeader header;
   header.DIM1 = "m ";
   header.DIM2 = "mm";
@@ -67,4 +68,4 @@ inline void write_plot_labels(const suite_test::WorkDir& dir, std::string_view t
   rec::close(kUnit);
 }
 
-}  // namespace listers_test
+}  // namespace suite_test

@@ -1,7 +1,7 @@
 #include "beamview/command_loop.h"
 
 #include "beamview/answer.h"
-#include "beamview/element_inspector.h"
+#include "beamview/element_menu.h"
 #include "beamview/new_run.h"
 #include "beamview/picture.h"
 #include "beamview/print_menu.h"

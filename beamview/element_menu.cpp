@@ -1,11 +1,11 @@
-#include "beamview/element_inspector.h"
+#include "beamview/element_menu.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
 #include "beamview/dac_answer.h"
-#include "beamview/inspected_element.h"
+#include "beamview/pointed_element.h"
 #include "beamview/prompt_strip.h"
 #include "beamview/table_outcome.h"
 #include "common/record.h"

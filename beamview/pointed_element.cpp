@@ -1,4 +1,4 @@
-#include "beamview/inspected_element.h"
+#include "beamview/pointed_element.h"
 
 #include <cmath>
 

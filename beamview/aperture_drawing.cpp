@@ -148,10 +148,10 @@ void draw_apertures_and_slits(Figure& f) {
   upper_pass(f, list, icomp == 1);
   lower_pass(f, list, icomp == 1);
   f.state.ltr = 0;
-  if (f.state.slitcont) {
-    const std::vector<pf::SlitJawRecord> slits = read_slits();
-    if (!slits.empty()) draw_slits(f, slits);
-  }
+  // Once a slit section has been met, the jaws' ink and their two passes
+  // come even when the file holds no jaw: the slit labels take that ink, and
+  // every later pass runs in the direction the jaw passes leave.
+  if (f.state.slitcont) draw_slits(f, read_slits());
   f.pen.line_width(f.style.width.marker);
 }
 

@@ -91,8 +91,8 @@ void draw_magnet_and_slit_labels(Figure& f, const Selection& selection) {
     f.pen.colour(f.style.ink.frame);
   }
   if (!f.state.slitlab) return;
+  // Without a slit label the pass still turns the pen direction.
   const std::vector<Label> slits = read_slit_labels(f);
-  if (slits.empty()) return;
   pair_pass(f.state.ltr, static_cast<std::int32_t>(slits.size()),
             [&](std::int32_t i, Column order) {
               if (!selection.header_and_labels()) return;

@@ -80,9 +80,10 @@ void draw_steerer_marker(Figure& f, const Marker& m, Column order) {
   }
 }
 
+// The ink, then one pass over the list, which turns the pen direction even
+// when the list is empty.
 template <class DrawOne>
 void draw_markers(Figure& f, const std::vector<Marker>& list, int ink, DrawOne draw_one) {
-  if (list.empty()) return;
   f.pen.colour(ink);
   pair_pass(f.state.ltr, static_cast<std::int32_t>(list.size()), [&](std::int32_t i, Column order) {
     draw_one(f, list[static_cast<std::size_t>(i - 1)], order);
@@ -123,6 +124,7 @@ void draw_steerer_markers(Figure& f, const Selection& selection) {
   pf::DriftLabelFlagRecord flags;
   pf::read_drift_label_flags(pf::kDriftLabelUnit, rec::kNoAlt, flags);
   const std::vector<Marker> list = read_markers(f, is_steerer);
+  if (list.empty()) return;  // no ink and no pass without a steerer
   draw_markers(f, list, f.style.ink.steerer, draw_steerer_marker);
 }
 

@@ -286,6 +286,67 @@ TEST_F(PaperPlot, SlitJawsOnePassPerSide) {
   EXPECT_EQ(lines_from(page(), kWide, kThin, 2), expected);
 }
 
+// Once FOR008.DAT has a slit section, the jaws' ink comes even without a
+// jaw, and the slit labels are drawn in it, not in the last aperture's.
+TEST_F(PaperPlot, SlitLabelsTakeTheJawsInkWithoutJaws) {
+  fixture_.boxes = {{200.0f, 100.0f, 300.0f, 400.0f}};
+  fixture_.jaws.emplace();
+  fixture_.slit_labels = std::vector<SlitLabel>{{300.0f, "S1"}};
+  const Lines expected = {
+      kWide,
+      kRed,
+      " 128.00 267.75 m",
+      " 128.00 252.00 d",
+      "  64.00 252.00 d",
+      "  64.00 267.75 d",
+      kRed,
+      "  64.00 173.25 m",
+      "  64.00 189.00 d",
+      " 128.00 189.00 d",
+      " 128.00 173.25 d",
+      kBlack,  // the jaws' ink
+      kThin,
+      " 189.76  31.50 m (S) s st",
+      " 189.76  22.05 m (1) s st",
+      " 189.76  12.60 m ( ) s st",
+      " 189.76   3.15 m ( ) s st",
+      kBlack,  // the current run's ink; it has no curve file
+  };
+  EXPECT_EQ(lines_from(page(), kWide, kEnd, 2), expected);
+}
+
+// Every pass turns the pen direction after its list, an empty one too,
+// unless its step draws only when the list has entries (magnet labels,
+// steerers).  The envelope curves that follow on paper show it: backward
+// from the last sample, or forward from the first.  Slit sections, once
+// met, stay met, so the cases that meet them come last.
+TEST_F(PaperPlot, EmptyPassesTurnThePenDirection) {
+  write_flat_run("FOR007.DAT", 300.0f);
+  const std::string backward = " 640.00 189.00 m";
+  const std::string forward = "   0.00 189.00 m";
+  struct Case {
+    std::string_view name;
+    pf::DriftLabelFlagRecord selection;
+    bool slit_sections;
+    std::string first_move;
+  };
+  const Case cases[] = {
+      {"no pass after the jaws", {0, 0}, false, backward},
+      {"no drift marker", {1, 0}, false, forward},
+      {"no steerer", {0, 1}, false, backward},
+      {"no slit label", {0, 0}, true, forward},
+      {"no slit label, no drift marker", {1, 0}, true, backward},
+  };
+  for (const Case& c : cases) {
+    fixture_.selection = c.selection;
+    if (c.slit_sections) fixture_.slit_labels.emplace();
+    const Lines lines = page();
+    const auto envelope_width = std::find(lines.rbegin(), lines.rend(), kWide);
+    ASSERT_NE(envelope_width, lines.rend()) << c.name;
+    EXPECT_EQ(*std::prev(envelope_width), c.first_move) << c.name;
+  }
+}
+
 // The characters of a label column as text records, top down or bottom up.
 Lines column(const std::string& x, const std::string& text, const std::vector<std::string>& ys,
              bool down) {

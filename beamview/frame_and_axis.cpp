@@ -21,10 +21,10 @@ float tick_y(int k) {
 
 // The window: the outline, then the ticks.
 void outline_then_ticks(Figure& f, float bottom) {
-  const float right = kPlotWidth * f.style.scalx;
+  const float right = f.style.frame_right;
   f.pen.move(0.0f, bottom);
   f.draw(0.0f, kPlotHeight);
-  f.draw(kPlotWidth, kPlotHeight);
+  f.pen.draw(right, kPlotHeight * f.style.scaly);
   f.pen.draw(right, bottom);
   f.pen.draw(0.0f, bottom);
   for (int k = 1; k <= kTicks; ++k) {

@@ -1,5 +1,7 @@
 #include "beamview/style.h"
 
+#include "plotfiles/plot_frame.h"
+
 namespace beamview {
 namespace {
 
@@ -55,6 +57,7 @@ Style window_style(float WX, float WY) {
                .width = kWindowWidths,
                .text_size = kWindowFont,
                .frame_bottom = 1.0f,
+               .frame_right = plotfiles::kPlotWidth * WX - 1.0f,
                .frame_outline_first = true,
                .measurement_flag_must_be_one = false,
                .direction_reset_per_file = true};
@@ -67,6 +70,7 @@ Style paper_style() {
                .width = kPaperWidths,
                .text_size = kPaperPoints,
                .frame_bottom = 0.0f,
+               .frame_right = plotfiles::kPlotWidth,
                .frame_outline_first = false,
                .measurement_flag_must_be_one = true,
                .direction_reset_per_file = false};

@@ -45,9 +45,10 @@ struct Style {
   Inks ink;
   Widths width;
   float text_size;  // window font or Courier size
-  // y of the frame's bottom edge in device units, unscaled: the window
-  // keeps it inside its last pixel row.
+  // y of the frame's bottom edge and x of its right edge in device units:
+  // the window keeps them inside its last pixel row and column.
   float frame_bottom;
+  float frame_right;
   // The window draws the frame's outline and then its ticks; the paper
   // draws each edge in ten segments, each ending in its tick.
   bool frame_outline_first;

@@ -84,10 +84,12 @@ TEST_F(WindowPicture, FrameAxisAperturesLabelAndMarkers) {
   start();
   command("main");
   // Frame at 0.8 pixels per unit: left edge, top edge, the bottom edge in
-  // the lowest pixel row, a tick of the right edge.
+  // the lowest pixel row and the right edge in the last pixel column, a
+  // tick of the right edge.
   EXPECT_EQ(at(0, 300), kWhite);
   EXPECT_EQ(at(400, 560), kWhite);
   EXPECT_EQ(at(400, 1), kWhite);
+  EXPECT_EQ(at(799, 300), kWhite);
   EXPECT_EQ(at(798, 56), kWhite);
   EXPECT_EQ(at(790, 56), kBackground);
   // Axis at 280 with metre ticks every 2 m (32 pixels), 8 pixels long.
@@ -207,6 +209,7 @@ TEST_F(WindowPicture, StoredGeometrySetsTheScale) {
   command("main");
   EXPECT_EQ(at(450, 400), kRed);  // the aperture's upper line at one pixel per unit
   EXPECT_EQ(at(400, 1), kWhite);
+  EXPECT_EQ(at(999, 300), kWhite);
   EXPECT_EQ(at(100, 350), kWhite);
   probe_->send("range");
   EXPECT_EQ(probe_->read_line(kTimeout).value_or(""), "range 0 50");

@@ -16,21 +16,28 @@ using Viewer = void (*)(float, float);
 struct EllipseMode {
   char letter;
   std::string_view title;
-  float width;  // plot units; the height is 760 plot units
+  WindowShape window;
   Viewer viewer;
 };
 
 // Tested in this order on the first character of argument 1, case as shown.
 constexpr EllipseMode kEllipseModes[] = {
-    {'L', "ELLIPSE (dl,dp/p)", 500.0f, eliw2},
-    {'E', "ELLIPSES (x,x' and y,y')", 1000.0f, eliw},
-    {'S', "ELLIPSES (x,y and x',y')", 1000.0f, eliw3},
+    {'L', "ELLIPSE (dl,dp/p)", kHalfEllipseWindow, eliw2},
+    {'E', "ELLIPSES (x,x' and y,y')", kEllipseWindow, eliw},
+    {'S', "ELLIPSES (x,y and x',y')", kEllipseWindow, eliw3},
 };
 
-[[noreturn]] void run_ellipse_mode(const EllipseMode& mode, const WindowScale& scale) {
+// Opens the window of `shape` at the stored place and scale.
+WindowScale open_window(std::string_view title, const WindowShape& shape) {
+  const WindowScale scale = read_window_scale(shape);
+  const WindowPixels size = window_pixels(scale, shape);
+  graphics::xwi::inixwi(title, scale.XOFF, scale.YOFF, size.width, size.height);
+  return scale;
+}
+
+[[noreturn]] void run_ellipse_mode(const EllipseMode& mode) {
   graphics::xwi::mysleep(500);
-  graphics::xwi::inixwi(mode.title, scale.XOFF, scale.YOFF, mode.width * scale.WX,
-                        760.0f * scale.WY2);
+  const WindowScale scale = open_window(mode.title, mode.window);
   graphics::xwi::erase();
   mode.viewer(scale.WX, scale.WY2);
   rec::stop();
@@ -39,18 +46,16 @@ constexpr EllipseMode kEllipseModes[] = {
 }  // namespace
 
 void start_mode() {
-  const WindowScale scale = read_window_scale();
   rec::Text<80> answer;
   rec::arg(1, answer);
   for (const EllipseMode& mode : kEllipseModes) {
-    if (answer[0] == mode.letter) run_ellipse_mode(mode, scale);
+    if (answer[0] == mode.letter) run_ellipse_mode(mode);
   }
   if (answer[0] == 'K') {
     saverun();
     rec::stop();
   }
-  graphics::xwi::inixwi("KELVARION", scale.XOFF, scale.YOFF, 1000.0f * scale.WX, 800.0f * scale.WY);
-  main_display(scale);
+  main_display(open_window("KELVARION", kMainWindow));
 }
 
 }  // namespace beamview

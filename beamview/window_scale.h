@@ -13,10 +13,30 @@ struct WindowScale {
   float WY2 = 0.842f;  // along y, ellipse windows (760 plot units high)
 };
 
+// A window of the display, in plot units: `width` scaled by WX, `height`
+// by `y_scale` (WY for the main window, WY2 for the ellipse windows).
+struct WindowShape {
+  float width;
+  float height;
+  float WindowScale::*y_scale;
+};
+inline constexpr WindowShape kMainWindow{1000.0f, 800.0f, &WindowScale::WY};
+inline constexpr WindowShape kEllipseWindow{1000.0f, 760.0f, &WindowScale::WY2};
+inline constexpr WindowShape kHalfEllipseWindow{500.0f, 760.0f, &WindowScale::WY2};
+
+// The window's size in pixels, as the window layer takes it.
+struct WindowPixels {
+  float width = 0.0f;
+  float height = 0.0f;
+};
+WindowPixels window_pixels(const WindowScale& scale, const WindowShape& shape);
+
 // The defaults, or the scale of the stored geometry when `.dispoff` holds a
-// usable record.  A width or height of 0 or less counts as no record, so
-// that no window is ever made without pixels.
-WindowScale read_window_scale();
+// record that gives the window of `shape` a size X can make: 1 to 32767
+// whole pixels on each side.  Any other record (a width or height of 0 or
+// less, one too large, or one too small for the window's share of it)
+// counts as none.
+WindowScale read_window_scale(const WindowShape& shape);
 
 // After every answer the stored geometry follows the window's present size,
 // its width times `width_factor` (2 for a viewer window half as wide as the

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   rec::start(argc, argv);
   const int redraws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-  const beamview::WindowScale scale = beamview::read_window_scale();
+  const beamview::WindowScale scale = beamview::read_window_scale(beamview::kMainWindow);
   graphics::xwi::inixwi("picture bench", scale.XOFF, scale.YOFF, 1000.0f * scale.WX,
                         800.0f * scale.WY);
   const double to_mapped = ms_since(start);  // inixwi returns once the window is mapped

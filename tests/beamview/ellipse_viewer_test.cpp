@@ -127,6 +127,18 @@ TEST_F(EllipseViewer, WindowTitlesAndSizes) {
   }
 }
 
+// A stored width of 1 gives the (dl,dp/p) window no pixel: it counts as no
+// file, and the window takes the defaults.
+TEST_F(EllipseViewer, StoredSizeTooSmallForTheNarrowWindowCountsAsNone) {
+  dir_.write(".dispoff", "     5    50     1   760\n");
+  ASSERT_TRUE(session_->start("L", kNarrowTitle, 0.8f, 0.842f));
+  const auto g = x_->geometry(session_->window());
+  EXPECT_EQ(g.width, 400);
+  EXPECT_EQ(g.height, 639);
+  quit();
+  EXPECT_EQ(dir_.read(".dispoff"), "     5    50   800   639\n");
+}
+
 // .dispoff takes the window's size after every answer (the (dl,dp/p) window
 // stores twice its width, the main window's); the drawing scale stays.
 TEST_F(EllipseViewer, StoredSizeFollowsTheWindow) {

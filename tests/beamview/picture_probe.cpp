@@ -70,6 +70,6 @@ Done execute(const std::string& line) {
 
 int main(int argc, char** argv) {
   rec::start(argc, argv);
-  scale = beamview::read_window_scale();
+  scale = beamview::read_window_scale(beamview::kMainWindow);
   graphics_test::serve_commands(execute);
 }

@@ -19,7 +19,7 @@ struct GeometryCase {
 };
 
 // The defaults are 800 by 640 pixels at (5, 50); a stored width or height
-// of 0 or less counts as no file at the start.  A record that reads is
+// of 0 or less, or beyond what X can make, counts as no file at the start.  A record that reads is
 // rewritten with the window's size after an answer all the same, which
 // makes it usable again.
 TEST_F(MainWindow, TitleAndSizeFromTheStoredGeometry) {
@@ -29,6 +29,9 @@ TEST_F(MainWindow, TitleAndSizeFromTheStoredGeometry) {
       {"    30    40  1000   800\n", {}, {30, 40, 1000, 800}, "    30    40  1000   800\n"},
       {"    30    40     0   800\n", {}, {5, 50, 800, 640}, "    30    40   800   640\n"},
       {"    30    40  1000   -10\n", {}, {5, 50, 800, 640}, "    30    40   800   640\n"},
+      // Sizes X cannot make a window of (pixmaps end at 32767 pixels).
+      {"    30    40 32768   800\n", {}, {5, 50, 800, 640}, "    30    40   800   640\n"},
+      {"    30    40999999999999\n", {}, {5, 50, 800, 640}, "    30    40   800   640\n"},
       {"\n", {}, {5, 50, 800, 640}, "     0     0   800   640\n"},
       {"", {}, {5, 50, 800, 640}, ""},
       {"    30   abc\n", {}, {5, 50, 800, 640}, "    30   abc\n"},  // unreadable

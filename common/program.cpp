@@ -156,6 +156,10 @@ int shell(std::string_view command) {
   return std::system(text.c_str());
 }
 
+void warning(std::string_view text) {
+  detail::write_stderr(" " + std::string(text) + "\n");
+}
+
 void stop() {
   exit_program(0);
 }

@@ -128,6 +128,9 @@ template <class... Items>
 void message_to(int unit, const Items&... items) {
   message_items(unit, {std::string_view(items)...});
 }
+// One message record (a blank, the text) on standard error itself, whatever
+// unit 0 is connected to at the time: a warning that must not land in a file.
+void warning(std::string_view text);
 
 // The program: start() comes first in every main; it connects units 0, 5
 // and 6, installs the signal handlers and arranges that all units are closed

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "child_setup.h"
 #include "tests/beamview/beamview_window.h"
 
 namespace beamview_test {
@@ -73,6 +74,28 @@ TEST(KeepMode, KeepsTheRunAsTheNextFreeNames) {
   EXPECT_EQ(dir.read("FOR007.DAT.0"), "envelopes");
   EXPECT_EQ(dir.read("FOR007.DAT.1"), "envelopes");
   EXPECT_EQ(dir.read("FOR000.DAT.0"), "second order");
+  EXPECT_EQ(dir.read("FOR000.DAT.1"), "second order");
+}
+
+// A copy that fails part-way, as on a full disk, leaves nothing under the
+// kept-run name: one line says so, and the next call fills the name.
+TEST(KeepMode, FailedCopyLeavesTheNameFree) {
+  suite_test::WorkDir dir;
+  const std::string envelopes(20000, 'e');
+  dir.write("FOR007.DAT", envelopes);
+  dir.write("FOR000.DAT", "second order");
+  const suite_test::ProgramRun full =
+      dir.run("beamview", "", {"K"}, suite_test::file_size_limit(8192));
+  EXPECT_EQ(full.status(), 0);
+  EXPECT_EQ(full.out, "");
+  EXPECT_TRUE(full.err.ends_with(
+      " FOR007.DAT not kept: the copy to FOR007.DAT.0 failed, the name stays free.\n"))
+      << full.err;
+  EXPECT_FALSE(dir.exists("FOR007.DAT.0"));
+  EXPECT_EQ(dir.read("FOR000.DAT.0"), "second order");
+
+  EXPECT_EQ(dir.run("beamview", "", {"K"}).status(), 0);
+  EXPECT_EQ(dir.read("FOR007.DAT.0"), envelopes);
   EXPECT_EQ(dir.read("FOR000.DAT.1"), "second order");
 }
 

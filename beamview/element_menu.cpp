@@ -55,8 +55,11 @@ void enter_dac(const InspectorMenu& menu, const InspectedElement& element, float
   clear_prompt_strip(WX, WY);
   const std::optional<std::int32_t> dac = dac_answer(answer);
   if (!dac) return;
-  if (const std::optional<plotfiles::QuadCard> card = quad_card(element, *dac)) {
-    plotfiles::write_quad_card(plotfiles::kQuadCardUnit, *card);
+  const TypedCard typed = quad_card(element, *dac);
+  if (typed.card) {
+    plotfiles::write_quad_card(plotfiles::kQuadCardUnit, *typed.card);
+  } else {
+    rec::message(typed.refusal);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "beamview/pointed_element.h"
 
-#include <cmath>
-
 namespace beamview {
 
 InspectedElement inspect_element(const plotfiles::ElementTable& table,
@@ -50,10 +48,20 @@ rec::Text<37> dac_prompt(const InspectorMenu& menu) {
   return prompt;
 }
 
-std::optional<plotfiles::QuadCard> quad_card(const InspectedElement& element, std::int32_t dac) {
-  const float bnew = calibration::getfield(dac, element.calibration);
-  if (!std::isfinite(bnew)) return std::nullopt;
-  return plotfiles::QuadCard{element.LENG, bnew, element.AP, element.LABEL};
+TypedCard quad_card(const InspectedElement& element, std::int32_t dac) {
+  if (!calibration::has_conversion(element.calibration)) {
+    return {std::nullopt, "No card written: the magnet's QUADS.CAL entry has a1, jmax or dmax 0."};
+  }
+  const plotfiles::QuadCard card{element.LENG, calibration::getfield(dac, element.calibration),
+                                 element.AP, element.LABEL};
+  if (!plotfiles::quad_card_field_fits(card)) {
+    return {std::nullopt, "No card written: the new field does not fit columns 11-18 of the card."};
+  }
+  if (!plotfiles::quad_card_fits(card)) {
+    return {std::nullopt,
+            "No card written: the magnet's length or aperture does not fit the card."};
+  }
+  return {card, {}};
 }
 
 }  // namespace beamview

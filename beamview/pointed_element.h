@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "calibration/quad_calibration_file.h"
 #include "common/record.h"
@@ -43,9 +44,14 @@ bool offers_dac_entry(const InspectorMenu& menu);
 rec::Text<37> dac_prompt(const InspectorMenu& menu);
 
 // The card of a typed DAC value: the element's length, aperture and label
-// with the field that the value gives by the element's calibration.  None
-// when the calibration gives no field (a full-scale current or DAC value of
-// 0), so that no card without a number reaches the new run.
-std::optional<plotfiles::QuadCard> quad_card(const InspectedElement& element, std::int32_t dac);
+// with the field that the value gives by the element's calibration; or,
+// without a card, the message line that says why.  An entry without a
+// conversion gives no field, and a card whose columns cannot hold its
+// numbers would reach the new run as asterisks.
+struct TypedCard {
+  std::optional<plotfiles::QuadCard> card;
+  std::string_view refusal;
+};
+TypedCard quad_card(const InspectedElement& element, std::int32_t dac);
 
 }  // namespace beamview

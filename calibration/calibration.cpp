@@ -53,4 +53,8 @@ float getfield(std::int32_t idac, const Calibration& c) {
   return f * s * s2;
 }
 
+bool has_conversion(const Calibration& c) {
+  return c.a1 != 0.0f && c.jmax != 0.0f && c.dmax != 0.0f;
+}
+
 }  // namespace calibration

@@ -31,4 +31,8 @@ void getdac(float b, std::int32_t& idac, float& amps, const Calibration& c);
 // DAC value `idac` to the field (kG) it produces.
 float getfield(std::int32_t idac, const Calibration& c);
 
+// getdac divides by a1 and jmax, getfield by dmax and jmax: an entry with
+// one of them 0 has no conversion.
+bool has_conversion(const Calibration& c);
+
 }  // namespace calibration

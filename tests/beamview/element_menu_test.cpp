@@ -137,6 +137,22 @@ TEST_F(Inspector, CalibratedQuadrupole) {
   EXPECT_EQ(wait_exit(), 0);
 }
 
+// A typed value whose field the card's columns cannot hold writes no card
+// of asterisks: one line on the terminal says why, and the next value that
+// fits is written.
+TEST_F(Inspector, FieldTooWideForTheCardIsRefused) {
+  dir_.write("QUADS.CAL",
+             " QPA   Q1     500   500   0.00 1000.0   0.00   0.00 1000.0  100.0 1000.0\n");
+  start();
+  enter_dac("20000");
+  enter_dac("9999");
+  EXPECT_EQ(run_with_cards(4), "./vemo2\n  kept 1\n   5. 0.50009999.000  50.00 /Q1  / ;\n./s\n");
+  answer("");
+  EXPECT_EQ(wait_exit(), 0);
+  EXPECT_EQ(beamview_->read_all(kTimeout),
+            " No card written: the new field does not fit columns 11-18 of the card.\n");
+}
+
 // Entry 5 of any kind but "*QUAD*" asks nothing: the typed value goes to
 // the main prompt, where it is no command.
 TEST_F(Inspector, OnlyQuadrupolesTakeDacValues) {

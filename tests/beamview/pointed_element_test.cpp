@@ -116,23 +116,48 @@ TEST_F(InspectedElementTest, DacEntryForQuadrupolesOnly) {
   }
 }
 
-// The field of the typed value by the element's calibration; an entry
-// without a full-scale current or DAC value gives no field and no card.
+// The field of the typed value by the element's calibration.  No card, and
+// a line that says why, for an entry without a conversion or for numbers
+// the card's columns cannot hold (they would reach the run as asterisks).
 TEST_F(InspectedElementTest, CardOfATypedValue) {
   const InspectedElement q1 = inspect_element(table_, calibrations_, 1.2f);
-  const std::optional<plotfiles::QuadCard> card = quad_card(q1, 250);
-  ASSERT_TRUE(card);
-  EXPECT_EQ(card->B, 1.25f);
-  EXPECT_EQ(card->LENG, 0.5f);
-  EXPECT_EQ(card->AP, 50.0f);
-  EXPECT_EQ(card->LABEL, "Q1");
-  for (const calibration::Calibration& c :
-       {calibration::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 0.0f, 1000.0f},
-        calibration::Calibration{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 0.0f}}) {
-    InspectedElement broken = q1;
-    broken.calibration = c;
-    EXPECT_FALSE(quad_card(broken, 250));
-    EXPECT_FALSE(quad_card(broken, 0));
+  const TypedCard typed = quad_card(q1, 250);
+  ASSERT_TRUE(typed.card);
+  EXPECT_EQ(typed.card->B, 1.25f);
+  EXPECT_EQ(typed.card->LENG, 0.5f);
+  EXPECT_EQ(typed.card->AP, 50.0f);
+  EXPECT_EQ(typed.card->LABEL, "Q1");
+
+  constexpr std::string_view kNoConversion =
+      "No card written: the magnet's QUADS.CAL entry has a1, jmax or dmax 0.";
+  constexpr std::string_view kWideField =
+      "No card written: the new field does not fit columns 11-18 of the card.";
+  constexpr std::string_view kWideMagnet =
+      "No card written: the magnet's length or aperture does not fit the card.";
+  struct Case {
+    calibration::Calibration c;
+    float LENG;
+    std::int32_t dac;
+    std::string_view refusal;
+  };
+  const Case cases[] = {
+      {{0.0f, 0.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 1000.0f}, 0.5f, 250, kNoConversion},  // a1
+      {{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 0.0f, 1000.0f}, 0.5f, 250, kNoConversion},    // jmax
+      {{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 0.0f}, 0.5f, 0, kNoConversion},       // dmax
+      {{0.0f, 1.0e5f, 0.0f, 0.0f, 1000.0f, 100.0f, 1000.0f}, 0.5f, 250, kWideField},   // 25000 kG
+      {{0.0f, 1.0e37f, 0.0f, 0.0f, 1000.0f, 1.0f, 1.0e-30f}, 0.5f, 250, kWideField},   // infinite
+      {{0.0f, 1000.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 1000.0f}, 0.5f, -999, {}},         // -999.000
+      {{0.0f, 1000.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 1000.0f}, 0.5f, -1000, kWideField},
+      {{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 1000.0f}, 99.9f, 250, {}},
+      {{0.0f, 5.0f, 0.0f, 0.0f, 1000.0f, 100.0f, 1000.0f}, 100.0f, 250, kWideMagnet},
+  };
+  for (const Case& k : cases) {
+    InspectedElement e = q1;
+    e.calibration = k.c;
+    e.LENG = k.LENG;
+    const TypedCard refused = quad_card(e, k.dac);
+    EXPECT_EQ(refused.card.has_value(), k.refusal.empty()) << k.refusal;
+    EXPECT_EQ(refused.refusal, k.refusal);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "beamview/beam_line_plot.h"
 #include "beamview/envelope_curves.h"
 #include "beamview/print_copy.h"
+#include "beamview/second_order_plot.h"
 #include "beamview/side_tables.h"
 #include "beamview/style.h"
 #include "common/record.h"

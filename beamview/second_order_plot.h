@@ -5,13 +5,10 @@
 
 #include <cstdint>
 
-#include "common/record.h"
+#include "beamview/second_order_codes.h"
 #include "graphics/pen.h"
 
 namespace beamview {
-
-// Four 4-character items; characters 2-4 of each hold a code ijk.
-using SecondOrderCodes = rec::Text<20>;
 
 // `ltr` is the caller's pen direction flag; WX and WY are window pixels per
 // plot unit.

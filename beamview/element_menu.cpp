@@ -73,7 +73,7 @@ std::int32_t getpar(float x, float y, float z, std::int32_t open, float WX, floa
   const int pick = graphics::xwi::menu(x, y, kLineLength, static_cast<int>(labels.size()), labels);
   if (pick == kNewRunEntry) return kInspectorNewRun;
   if (pick == kNewReferenceEntry) return kInspectorNewReference;
-  if (pick == kDacEntry && offers_dac_entry(menu)) enter_dac(menu, element, WX, WY);
+  if (pick == kDacEntry && offers_dac_entry(element)) enter_dac(menu, element, WX, WY);
   return kInspectorDone;
 }
 

@@ -36,8 +36,9 @@ using InspectorMenu = std::array<rec::Text<30>, 8>;
 // Line 1 shows z itself, not the element's end.
 InspectorMenu inspector_menu(float z, const InspectedElement& element);
 
-// Entry 5 takes a DAC value only for a "*QUAD*" (characters 2-7 of line 2).
-bool offers_dac_entry(const InspectorMenu& menu);
+// Entry 5 takes a DAC value only for a quadrupole of kind "*QUAD*    ", not
+// for an "*EQUAD*   ".
+bool offers_dac_entry(const InspectedElement& element);
 
 // The first 14 characters of line 5 and ", Enter new DAC value: ".
 rec::Text<37> dac_prompt(const InspectorMenu& menu);

@@ -6,7 +6,7 @@
 
 namespace beamview {
 
-InspectedElement inspect_element(const plotfiles::ElementTable& table,
+InspectedElement inspect_element(const plotfiles::ElementTableFile& table,
                                  const calibration::CalibrationTable& calibrations, float z) {
   InspectedElement shown;
   for (const plotfiles::ElementColumns& e : table.elements) {

@@ -9,7 +9,7 @@
 
 #include "calibration/quad_calibration_file.h"
 #include "common/record.h"
-#include "plotfiles/element_table.h"
+#include "plotfiles/element_table_file.h"
 #include "plotfiles/quad_card_file.h"
 
 namespace beamview {
@@ -28,7 +28,7 @@ struct InspectedElement {
 
 // The first element in table order whose end Z lies beyond z (m), with the
 // DAC value of its field.
-InspectedElement inspect_element(const plotfiles::ElementTable& table,
+InspectedElement inspect_element(const plotfiles::ElementTableFile& table,
                                  const calibration::CalibrationTable& calibrations, float z);
 
 using InspectorMenu = std::array<rec::Text<30>, 8>;

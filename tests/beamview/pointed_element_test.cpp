@@ -52,7 +52,7 @@ class InspectedElementTest : public ::testing::Test {
   static constexpr calibration::Calibration kGeneric{0.0f,    1.0f, 0.0f,    0.0f,
                                                      1000.0f, 1.0f, -2000.0f};
 
-  plotfiles::ElementTable table_;
+  plotfiles::ElementTableFile table_;
   calibration::CalibrationTable calibrations_;
 };
 

@@ -62,7 +62,7 @@ bool draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) 
   if (plot.range_read) last_range = {plot.zmin, plot.zmax};
   if (plot.complete && codes != nullptr) {
     pen.colour(style.ink.frame);
-    dtmw(*codes, plot.zmin, plot.zmax, plot.iyueb, window_state.ltr, scale.WX, scale.WY);
+    dtmw(pen, *codes, plot.zmin, plot.zmax, plot.iyueb, window_state.ltr, scale.WX, scale.WY);
   } else if (plot.complete) {
     if (std::optional<EnvelopeCurves> last = draw_all_runs(pen, style, window_state.ltr)) {
       last_curves = std::move(last);

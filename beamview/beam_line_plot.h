@@ -6,18 +6,11 @@
 
 #include <cstdint>
 
+#include "beamview/drawing_state.h"
 #include "beamview/style.h"
 #include "graphics/pen.h"
 
 namespace beamview {
-
-// What a device's drawings keep from one to the next.
-struct DrawingState {
-  std::int32_t ltr = 0;   // pen direction
-  std::int32_t imal = 0;  // successive label collisions
-  bool slitcont = false;  // FOR008.DAT had a slit section
-  bool slitlab = false;   // FOR009.DAT had a slit section
-};
 
 struct PlotOutcome {
   bool range_read = false;  // zmin, zmax and iyueb come from this drawing

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "beamview/second_order_plot.h"
+#include "beamview/second_order_codes.h"
 #include "beamview/window_scale.h"
 
 namespace beamview {

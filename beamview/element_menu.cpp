@@ -21,18 +21,18 @@ constexpr int kNewReferenceEntry = 8;
 
 // Ends the program when FOR015.DAT holds no element table that fits (an
 // absent or cut file takes the fatal path in the reading).
-[[noreturn]] void no_element_table(TableOutcome outcome) {
+[[noreturn]] void no_element_table(plotfiles::TableRead outcome) {
   graphics::xwi::vt220_pop();
   report_unusable_table(outcome);
   rec::exit_program(1);
 }
 
-void read_elements(plotfiles::ElementTable& table) {
+void read_elements(plotfiles::ElementTableFile& table) {
   constexpr int unit = plotfiles::kElementTableUnit;
   rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted);
-  const TableOutcome outcome =
-      outcome_of(plotfiles::read_element_table_status(unit, plotfiles::HeaderPart::kPrefix, table));
-  if (outcome != TableOutcome::kRead) no_element_table(outcome);
+  const plotfiles::TableRead outcome =
+      plotfiles::read_element_table_status(unit, plotfiles::HeaderPart::kPrefix, table);
+  if (outcome != plotfiles::TableRead::kRead) no_element_table(outcome);
   rec::close(unit);
 }
 
@@ -66,7 +66,7 @@ void enter_dac(const InspectorMenu& menu, const InspectedElement& element, float
 }  // namespace
 
 std::int32_t getpar(float x, float y, float z, std::int32_t open, float WX, float WY) {
-  static plotfiles::ElementTable table;
+  static plotfiles::ElementTableFile table;
   if (open != 0) read_elements(table);
   const InspectedElement element = inspect_element(table, calibrations(), z);
   const InspectorMenu menu = inspector_menu(z, element);
@@ -76,7 +76,7 @@ std::int32_t getpar(float x, float y, float z, std::int32_t open, float WX, floa
   const int pick = graphics::xwi::menu(x, y, kLineLength, static_cast<int>(labels.size()), labels);
   if (pick == kNewRunEntry) return kInspectorNewRun;
   if (pick == kNewReferenceEntry) return kInspectorNewReference;
-  if (pick == kDacEntry && offers_dac_entry(menu)) enter_dac(menu, element, WX, WY);
+  if (pick == kDacEntry && offers_dac_entry(element)) enter_dac(menu, element, WX, WY);
   return kInspectorDone;
 }
 

@@ -5,6 +5,7 @@
 #include "beamview/ellipse_page.h"
 #include "beamview/ellipse_scale.h"
 #include "beamview/print_copy.h"
+#include "beamview/table_outcome.h"
 #include "beamview/window_scale.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
@@ -85,8 +86,8 @@ void Dialogue::run() {
 }
 
 bool Dialogue::read_table() {
-  const TableOutcome outcome = read_ellipse_table(viewer_.reach, table_);
-  if (outcome != TableOutcome::kRead) {
+  const plotfiles::TableRead outcome = read_ellipse_table(viewer_.reach, table_);
+  if (outcome != plotfiles::TableRead::kRead) {
     report_unusable_table(outcome);
     return false;
   }

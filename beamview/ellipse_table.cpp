@@ -1,37 +1,32 @@
 #include "beamview/ellipse_table.h"
 
-#include <utility>
-
 #include "common/record.h"
-#include "plotfiles/element_table.h"
 
 namespace beamview {
 namespace {
 
 // The records after R2 that the viewer reads; those before the ones it uses
 // are read only to reach them.
-TableOutcome read_later_records(int unit, TableReach reach, plotfiles::ElementTableFile& table) {
+plotfiles::TableRead read_later_records(int unit, TableReach reach,
+                                        plotfiles::ElementTableFile& table) {
   plotfiles::TableRecordsStatus status =
       plotfiles::read_fit_and_shift_records(unit, rec::kNoAlt, table);
   if (status.ok()) status = plotfiles::read_longitudinal_records(unit, rec::kNoAlt, table);
   if (status.ok() && reach == TableReach::kCrossPlane) {
     status = plotfiles::read_cross_plane_records(unit, rec::kNoAlt, table);
   }
-  return status.ok() ? TableOutcome::kRead : TableOutcome::kCountOverCapacity;
+  return status.ok() ? plotfiles::TableRead::kRead : plotfiles::TableRead::kCountOverCapacity;
 }
 
 }  // namespace
 
-TableOutcome read_ellipse_table(TableReach reach, plotfiles::ElementTableFile& table) {
+plotfiles::TableRead read_ellipse_table(TableReach reach, plotfiles::ElementTableFile& table) {
   constexpr int unit = plotfiles::kElementTableUnit;
   rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted);
   const auto part = reach == TableReach::kColumns ? plotfiles::HeaderPart::kPrefix
                                                   : plotfiles::HeaderPart::kWhole;
-  plotfiles::ElementTable columns;
-  TableOutcome outcome = outcome_of(plotfiles::read_element_table_status(unit, part, columns));
-  table.header = columns.header;
-  table.elements = std::move(columns.elements);
-  if (outcome == TableOutcome::kRead && reach != TableReach::kColumns) {
+  plotfiles::TableRead outcome = plotfiles::read_element_table_status(unit, part, table);
+  if (outcome == plotfiles::TableRead::kRead && reach != TableReach::kColumns) {
     outcome = read_later_records(unit, reach, table);
   }
   rec::close(unit);

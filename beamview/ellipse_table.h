@@ -2,7 +2,7 @@
 // run from FOR015.DAT, as far as the viewer needs it.
 #pragma once
 
-#include "beamview/table_outcome.h"
+#include "plotfiles/element_table.h"
 #include "plotfiles/element_table_file.h"
 
 namespace beamview {
@@ -15,6 +15,6 @@ enum class TableReach { kColumns, kLongitudinal, kCrossPlane };
 // Reads FOR015.DAT (a missing file, and an end of file or a short record
 // after R1, are fatal) into `table` and closes it.  The unit texts DIM1 and
 // DIM2 are left as the file has them.
-TableOutcome read_ellipse_table(TableReach reach, plotfiles::ElementTableFile& table);
+plotfiles::TableRead read_ellipse_table(TableReach reach, plotfiles::ElementTableFile& table);
 
 }  // namespace beamview

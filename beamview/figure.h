@@ -9,9 +9,11 @@
 #include <span>
 #include <string_view>
 
-#include "beamview/beam_line_plot.h"
+#include "beamview/drawing_state.h"
 #include "beamview/list_passes.h"
+#include "beamview/style.h"
 #include "common/record.h"
+#include "graphics/pen.h"
 
 namespace beamview {
 

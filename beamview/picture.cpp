@@ -5,6 +5,7 @@
 #include "beamview/beam_line_plot.h"
 #include "beamview/envelope_curves.h"
 #include "beamview/print_copy.h"
+#include "beamview/second_order_plot.h"
 #include "beamview/side_tables.h"
 #include "beamview/style.h"
 #include "common/record.h"
@@ -61,7 +62,7 @@ bool draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) 
   if (plot.range_read) last_range = {plot.zmin, plot.zmax};
   if (plot.complete && codes != nullptr) {
     pen.colour(style.ink.frame);
-    dtmw(*codes, plot.zmin, plot.zmax, plot.iyueb, window_state.ltr, scale.WX, scale.WY);
+    dtmw(pen, *codes, plot.zmin, plot.zmax, plot.iyueb, window_state.ltr, scale.WX, scale.WY);
   } else if (plot.complete) {
     if (std::optional<EnvelopeCurves> last = draw_all_runs(pen, style, window_state.ltr)) {
       last_curves = std::move(last);

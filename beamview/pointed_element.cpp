@@ -1,8 +1,10 @@
 #include "beamview/pointed_element.h"
 
+#include "plotfiles/element_kind.h"
+
 namespace beamview {
 
-InspectedElement inspect_element(const plotfiles::ElementTable& table,
+InspectedElement inspect_element(const plotfiles::ElementTableFile& table,
                                  const calibration::CalibrationTable& calibrations, float z) {
   InspectedElement shown;
   for (const plotfiles::ElementColumns& e : table.elements) {
@@ -38,8 +40,8 @@ InspectorMenu inspector_menu(float z, const InspectedElement& element) {
   return menu;
 }
 
-bool offers_dac_entry(const InspectorMenu& menu) {
-  return menu[1].view().substr(1, 6) == "*QUAD*";
+bool offers_dac_entry(const InspectedElement& element) {
+  return element.TITEL == plotfiles::kQuad;
 }
 
 rec::Text<37> dac_prompt(const InspectorMenu& menu) {

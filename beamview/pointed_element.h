@@ -10,7 +10,7 @@
 
 #include "calibration/quad_calibration_file.h"
 #include "common/record.h"
-#include "plotfiles/element_table.h"
+#include "plotfiles/element_table_file.h"
 #include "plotfiles/quad_card_file.h"
 
 namespace beamview {
@@ -29,7 +29,7 @@ struct InspectedElement {
 
 // The first element in table order whose end Z lies beyond z (m), with the
 // DAC value of its field.
-InspectedElement inspect_element(const plotfiles::ElementTable& table,
+InspectedElement inspect_element(const plotfiles::ElementTableFile& table,
                                  const calibration::CalibrationTable& calibrations, float z);
 
 using InspectorMenu = std::array<rec::Text<30>, 8>;
@@ -37,8 +37,9 @@ using InspectorMenu = std::array<rec::Text<30>, 8>;
 // Line 1 shows z itself, not the element's end.
 InspectorMenu inspector_menu(float z, const InspectedElement& element);
 
-// Entry 5 takes a DAC value only for a "*QUAD*" (characters 2-7 of line 2).
-bool offers_dac_entry(const InspectorMenu& menu);
+// Entry 5 takes a DAC value only for a quadrupole of kind "*QUAD*    ", not
+// for an "*EQUAD*   ".
+bool offers_dac_entry(const InspectedElement& element);
 
 // The first 14 characters of line 5 and ", Enter new DAC value: ".
 rec::Text<37> dac_prompt(const InspectorMenu& menu);

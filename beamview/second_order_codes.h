@@ -4,10 +4,12 @@
 
 #include <array>
 
-#include "beamview/second_order_plot.h"
 #include "common/record.h"
 
 namespace beamview {
+
+// Four 4-character items; characters 2-4 of each hold a code ijk.
+using SecondOrderCodes = rec::Text<20>;
 
 inline constexpr int kMaxSecondOrderCodes = 4;
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "beamview/answer.h"
-#include "beamview/second_order_plot.h"
+#include "beamview/second_order_codes.h"
 
 namespace beamview {
 

@@ -124,9 +124,8 @@ void draw_second_order(graphics::Pen& pen, const Device& device, const SecondOrd
 
 }  // namespace
 
-void dtmw(const SecondOrderCodes& inf, float zmin, float zmax, std::int32_t iyueb,
-          std::int32_t& ltr, float WX, float WY) {
-  graphics::WindowPen window;
+void dtmw(graphics::Pen& window, const SecondOrderCodes& inf, float zmin, float zmax,
+          std::int32_t iyueb, std::int32_t& ltr, float WX, float WY) {
   draw_second_order(window, window_device(WX, WY), inf, zmin, zmax, iyueb, ltr);
 }
 

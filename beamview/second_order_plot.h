@@ -5,18 +5,15 @@
 
 #include <cstdint>
 
-#include "common/record.h"
+#include "beamview/second_order_codes.h"
 #include "graphics/pen.h"
 
 namespace beamview {
 
-// Four 4-character items; characters 2-4 of each hold a code ijk.
-using SecondOrderCodes = rec::Text<20>;
-
-// `ltr` is the caller's pen direction flag; WX and WY are window pixels per
-// plot unit.
-void dtmw(const SecondOrderCodes& inf, float zmin, float zmax, std::int32_t iyueb,
-          std::int32_t& ltr, float WX, float WY);
+// Draws in window pixels with the window's pen, WX and WY window pixels per
+// plot unit; `ltr` is the caller's pen direction flag.
+void dtmw(graphics::Pen& window, const SecondOrderCodes& inf, float zmin, float zmax,
+          std::int32_t iyueb, std::int32_t& ltr, float WX, float WY);
 // Draws on the open page; `icolor` becomes the page's colour flag.
 void dtmps(graphics::PsPen& page, const SecondOrderCodes& inf, float zmin, float zmax,
            std::int32_t iyueb, std::int32_t& ltr, std::int32_t icolor);

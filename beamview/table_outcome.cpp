@@ -4,34 +4,20 @@
 
 namespace beamview {
 
-TableOutcome outcome_of(plotfiles::TableRead read) {
+void report_unusable_table(plotfiles::TableRead read) {
   switch (read) {
     case plotfiles::TableRead::kRead:
-      return TableOutcome::kRead;
-    case plotfiles::TableRead::kUnreadableHeader:
-      return TableOutcome::kRunFirst;
-    case plotfiles::TableRead::kNoElements:
-      return TableOutcome::kNoElements;
-    case plotfiles::TableRead::kTooManyElements:
-      return TableOutcome::kTooManyElements;
-  }
-  return TableOutcome::kRunFirst;
-}
-
-void report_unusable_table(TableOutcome outcome) {
-  switch (outcome) {
-    case TableOutcome::kRead:
       break;
-    case TableOutcome::kRunFirst:
+    case plotfiles::TableRead::kUnreadableHeader:
       rec::write(rec::kStdOutUnit, "(' Run functions T, S, TB or R first.')");
       break;
-    case TableOutcome::kNoElements:
+    case plotfiles::TableRead::kNoElements:
       rec::write(rec::kStdOutUnit, "(' FOR015.DAT lists no element.')");
       break;
-    case TableOutcome::kTooManyElements:
+    case plotfiles::TableRead::kTooManyElements:
       rec::write(rec::kStdOutUnit, "(' FOR015.DAT lists more than 2000 elements.')");
       break;
-    case TableOutcome::kCountOverCapacity:
+    case plotfiles::TableRead::kCountOverCapacity:
       rec::write(rec::kStdOutUnit, "(' FOR015.DAT is damaged: a count beyond its table.')");
       break;
   }

@@ -2,19 +2,19 @@
 
 namespace plotfiles {
 
-TableRead read_element_table_status(int unit, HeaderPart part, ElementTable& table) {
+TableRead read_element_table_status(int unit, HeaderPart part, ElementTableFile& file) {
   const rec::IoStatus status = part == HeaderPart::kWhole
-                                   ? read_table_header(unit, rec::kErrAlt, table.header)
-                                   : read_table_header_prefix(unit, rec::kErrAlt, table.header);
+                                   ? read_table_header(unit, rec::kErrAlt, file.header)
+                                   : read_table_header_prefix(unit, rec::kErrAlt, file.header);
   if (!status.ok()) return TableRead::kUnreadableHeader;
-  if (table.header.INDMAX < 1) return TableRead::kNoElements;
-  if (table.header.INDMAX > kMaxElements) return TableRead::kTooManyElements;
-  (void)read_element_columns(unit, rec::kNoAlt, table.header.INDMAX, table.elements);
+  if (file.header.INDMAX < 1) return TableRead::kNoElements;
+  if (file.header.INDMAX > kMaxElements) return TableRead::kTooManyElements;
+  (void)read_element_columns(unit, rec::kNoAlt, file.header.INDMAX, file.elements);
   return TableRead::kRead;
 }
 
-bool read_element_table(int unit, HeaderPart part, ElementTable& table) {
-  return read_element_table_status(unit, part, table) == TableRead::kRead;
+bool read_element_table(int unit, HeaderPart part, ElementTableFile& file) {
+  return read_element_table_status(unit, part, file) == TableRead::kRead;
 }
 
 rec::Text<2> shown_length_unit(const rec::Text<2>& dim) {

@@ -13,41 +13,42 @@ namespace {
 
 constexpr int kScreenLines = 22;
 
-struct ElementTable {
+// The listing's rows with their units.
+struct Listing {
   RowUnits units;
   std::vector<ElementRow> rows;  // the elements, then the total row
 };
 
-// The element table, or false when there is no usable run.
-bool read_rows(ElementTable& table) {
+// The rows of the element table, or false when there is no usable run.
+bool read_rows(Listing& listing) {
   constexpr int unit = plotfiles::kElementTableUnit;
   if (!rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld,
                  rec::Form::kUnformatted, rec::Access::kSequential, rec::kErrAlt)
            .ok()) {
     return false;
   }
-  plotfiles::ElementTable stored;
+  plotfiles::ElementTableFile stored;
   if (!plotfiles::read_element_table(unit, plotfiles::HeaderPart::kPrefix, stored)) return false;
   const plotfiles::TableHeaderRecord& header = stored.header;
-  table.units.dim1 = plotfiles::shown_length_unit(header.DIM1);
-  table.units.dim2 = plotfiles::shown_transverse_unit(header.DIM2);
-  table.units.dim4 = header.DIM4;
-  table.units.dim5 = header.DIM5;
+  listing.units.dim1 = plotfiles::shown_length_unit(header.DIM1);
+  listing.units.dim2 = plotfiles::shown_transverse_unit(header.DIM2);
+  listing.units.dim4 = header.DIM4;
+  listing.units.dim5 = header.DIM5;
   for (const plotfiles::ElementColumns& e : stored.elements) {
-    table.rows.push_back({e.TITEL, e.LABEL, e.LENG, e.AP, e.B, e.XN, e.ANG});
+    listing.rows.push_back({e.TITEL, e.LABEL, e.LENG, e.AP, e.B, e.XN, e.ANG});
   }
-  table.rows.push_back({kLengthRow, "", 0, 0, 0, 0, 0});
+  listing.rows.push_back({kLengthRow, "", 0, 0, 0, 0, 0});
   return true;
 }
 
 // One pass over the rows; on the terminal with a continue prompt after each
 // screenful but the last.  False when the input ends at that prompt.
-bool pass(int io, const ElementTable& table) {
+bool pass(int io, const Listing& listing) {
   float totleng = 0;
   int count = 0;
-  for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    type1(io, table.rows[i], table.units, totleng, count);
-    if (io == rec::kStdOutUnit && count > kScreenLines && i + 1 < table.rows.size()) {
+  for (std::size_t i = 0; i < listing.rows.size(); ++i) {
+    type1(io, listing.rows[i], listing.units, totleng, count);
+    if (io == rec::kStdOutUnit && count > kScreenLines && i + 1 < listing.rows.size()) {
       count = 0;
       rec::write(rec::kStdOutUnit, "('<CR> for continue ',$)");
       rec::Text<10> answ;
@@ -66,12 +67,12 @@ bool ask(std::string_view question, rec::Text<10>& answ) {
 }  // namespace
 
 void emu() {
-  ElementTable table;
-  if (!read_rows(table)) {
+  Listing listing;
+  if (!read_rows(listing)) {
     rec::message("Run Kelvarion first");
     return;
   }
-  if (!pass(rec::kStdOutUnit, table)) return;
+  if (!pass(rec::kStdOutUnit, listing)) return;
   rec::Text<10> answ;
   if (!ask("(' ===> Output to file ELEMENT.DAT [Y/N] ? ',$)", answ)) return;
   if (answ[0] != 'Y' && answ[0] != 'y') return;
@@ -88,7 +89,7 @@ void emu() {
   rec::close(label_unit);
   rec::rewind(kReportUnit);
   rec::write(kReportUnit, "(1X,A,/,/)", ueber);
-  pass(kReportUnit, table);
+  pass(kReportUnit, listing);
   rec::close(kReportUnit);
 
   if (!ask("(' ===> Output to printer [Y/N] ? ',$)", answ)) return;

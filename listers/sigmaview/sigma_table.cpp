@@ -24,7 +24,7 @@ float limited(float value) {
 SigmaTable read_sigma_table() {
   constexpr int unit = plotfiles::kElementTableUnit;
   rec::open(unit, plotfiles::kElementTableFileName, rec::OpenStatus::kOld, rec::Form::kUnformatted);
-  plotfiles::ElementTable stored;
+  plotfiles::ElementTableFile stored;
   if (!plotfiles::read_element_table(unit, plotfiles::HeaderPart::kPrefix, stored)) run_first();
   rec::close(unit);
 

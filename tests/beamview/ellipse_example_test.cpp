@@ -99,7 +99,7 @@ class ExampleLine : public ::testing::Test {
   graphics_test::Xvfb server_;
   suite_test::CurrentWorkDir dir_;
   std::unique_ptr<graphics_test::X11Driver> x_;
-  plotfiles::ElementTable table_;
+  plotfiles::ElementTableFile table_;
 };
 
 TEST_F(ExampleLine, TransverseEllipsesOfAQuadrupole) {

@@ -14,6 +14,7 @@
 #include "beamview/ellipse_frame.h"
 #include "beamview/ellipse_scale.h"
 #include "beamview/ellipse_style.h"
+#include "recording_pen.h"
 #include "tests/graphics/ps_page.h"
 #include "work_dir.h"
 
@@ -305,37 +306,12 @@ TEST_F(EllipsePageTest, PageWithoutSelectionHasNoFrames) {
   EXPECT_EQ(lines, expected);
 }
 
-// A pen that writes down what it is asked to do.
-class RecordingPen final : public graphics::Pen {
- public:
-  void move(float x, float y) override { add("move", x, y); }
-  void draw(float x, float y) override { add("draw", x, y); }
-  void text(float x, float y, std::string_view text) override {
-    add("text", x, y);
-    calls.back() += " " + std::string(rec::text_trimmed(text));
-  }
-  void colour(int index) override { calls.push_back("colour " + std::to_string(index)); }
-  void text_size(float size) override { calls.push_back("size " + std::to_string(size)); }
-  void line_width(float width) override { calls.push_back("width " + std::to_string(width)); }
-  void flush() override { calls.push_back("flush"); }
-
-  std::vector<std::string> calls;
-
- private:
-  void add(const char* what, float x, float y) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s %.2f %.2f", what, static_cast<double>(x),
-                  static_cast<double>(y));
-    calls.emplace_back(buffer);
-  }
-};
-
 // The window frame: its texts start 30 units left of the box, a move to
 // (0, 0) ends the ticks, and everything is at the window's scale.
 TEST(EllipseWindowFrame, TextsLeftOfTheBoxAndTheClosingMove) {
   const ElementTableFile table = table_of();
   const EllipseStyle style = ellipse_window_style(0.8f, 0.842f, 3);
-  RecordingPen pen;
+  suite_test::RecordingPen pen;
   draw_ellipse_frame(pen, style, frame_place(kTransverseViewer.OFFX, 1, 1),
                      kTransverseViewer.frame(table, 1, style));
   const auto& c = pen.calls;

@@ -52,7 +52,7 @@ class InspectedElementTest : public ::testing::Test {
   static constexpr calibration::Calibration kGeneric{0.0f,    1.0f, 0.0f,    0.0f,
                                                      1000.0f, 1.0f, -2000.0f};
 
-  plotfiles::ElementTable table_;
+  plotfiles::ElementTableFile table_;
   calibration::CalibrationTable calibrations_;
 };
 
@@ -85,7 +85,8 @@ TEST_F(InspectedElementTest, DacValueByTheElementsCalibration) {
 }
 
 TEST_F(InspectedElementTest, MenuLinesByTheirLayouts) {
-  const InspectorMenu quad = inspector_menu(1.2f, inspect_element(table_, calibrations_, 1.2f));
+  const InspectedElement q1 = inspect_element(table_, calibrations_, 1.2f);
+  const InspectorMenu quad = inspector_menu(1.2f, q1);
   const std::string_view expected[] = {
       " Z =   1.200 m                ", " *QUAD*                       ",
       " Q1                           ", " leff = 0.5000 m              ",
@@ -93,18 +94,18 @@ TEST_F(InspectedElementTest, MenuLinesByTheirLayouts) {
       " New Run                    R ", " New  Reference             N ",
   };
   for (std::size_t i = 0; i < quad.size(); ++i) EXPECT_EQ(quad[i].view(), expected[i]) << i;
-  EXPECT_TRUE(offers_dac_entry(quad));
+  EXPECT_TRUE(offers_dac_entry(q1));
   EXPECT_EQ(dac_prompt(quad).view(), " B =   400 DAC, Enter new DAC value: ");
 
-  const InspectorMenu none =
-      inspector_menu(-12345.0f, inspect_element(table_, calibrations_, 9.0f));
+  const InspectedElement beyond = inspect_element(table_, calibrations_, 9.0f);
+  const InspectorMenu none = inspector_menu(-12345.0f, beyond);
   EXPECT_EQ(none[0].view(), " Z =******** m                ");
   EXPECT_EQ(none[1].view(), " **********                   ");
   EXPECT_EQ(none[2].view(), " ****                         ");
   EXPECT_EQ(none[3].view(), " leff = 0.0000 m              ");
   EXPECT_EQ(none[4].view(), " B =     0 DAC                ");
   EXPECT_EQ(none[5].view(), " a =   0.00 mm                ");
-  EXPECT_FALSE(offers_dac_entry(none));
+  EXPECT_FALSE(offers_dac_entry(beyond));
 }
 
 // Only a "*QUAD*" takes a DAC value, not an "*EQUAD*".
@@ -112,7 +113,7 @@ TEST_F(InspectedElementTest, DacEntryForQuadrupolesOnly) {
   InspectedElement e;
   for (std::string_view kind : {"*QUAD*    ", "*EQUAD*   ", "*BEND*    ", "**********"}) {
     e.TITEL = kind;
-    EXPECT_EQ(offers_dac_entry(inspector_menu(0.0f, e)), kind == "*QUAD*    ") << kind;
+    EXPECT_EQ(offers_dac_entry(e), kind == "*QUAD*    ") << kind;
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "beamview/second_order_plot.h"
 #include "common/record.h"
+#include "graphics/pen.h"
 #include "graphics/xwi.h"
 #include "tests/beamview/second_order_fixture.h"
 #include "tests/graphics/probe_io.h"
@@ -32,7 +33,8 @@ void draw(std::istringstream& args) {
   std::vector<std::string> given;
   for (std::string a; args >> a;) given.push_back(a);
   const std::vector<std::string_view> arguments(given.begin(), given.end());
-  beamview::dtmw(beamview_test::codes(arguments), zmin, zmax, iyueb, ltr, wx, wy);
+  graphics::WindowPen window;
+  beamview::dtmw(window, beamview_test::codes(arguments), zmin, zmax, iyueb, ltr, wx, wy);
   say("ltr " + std::to_string(ltr));
 }
 

@@ -176,7 +176,7 @@ TEST(ElementTableFile, SharedReaderTakesHeaderAndColumns) {
   for (HeaderPart part : {HeaderPart::kPrefix, HeaderPart::kWhole}) {
     write_file(three_elements());
     open_for_reading();
-    ElementTable table;
+    ElementTableFile table;
     ASSERT_TRUE(read_element_table(kElementTableUnit, part, table));
     ASSERT_EQ(table.elements.size(), 3U);
     EXPECT_EQ(table.elements[1].LABEL, "D1");
@@ -213,7 +213,7 @@ TEST(ElementTableFile, SharedReaderTakesHeaderAndColumns) {
   for (const Case& c : unusable) {
     dir.write("FOR015.DAT", c.bytes);
     open_for_reading();
-    ElementTable table;
+    ElementTableFile table;
     EXPECT_EQ(read_element_table_status(kElementTableUnit, HeaderPart::kPrefix, table), c.why)
         << c.what;
     rec::close(kElementTableUnit);
@@ -228,17 +228,15 @@ TEST(ElementTableFile, LaterRecordsReadInStretches) {
   suite_test::CurrentWorkDir dir;
   write_file(three_elements());
   open_for_reading();
-  ElementTable table;
+  ElementTableFile table;
   ASSERT_TRUE(read_element_table(kElementTableUnit, HeaderPart::kWhole, table));
-  ElementTableFile rest;
-  rest.header = table.header;
-  EXPECT_TRUE(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, rest).ok());
-  EXPECT_EQ(rest.R66, (std::vector<float>{1.0F, 1.0F, 1.0F}));
-  EXPECT_TRUE(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, rest).ok());
-  EXPECT_EQ(rest.longitudinal[2].R56, 0.5F);
-  EXPECT_EQ(rest.DIM7, "cm");
-  EXPECT_TRUE(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, rest).ok());
-  EXPECT_EQ(rest.cross_plane[1].R24, 4.0F);
+  EXPECT_TRUE(read_fit_and_shift_records(kElementTableUnit, rec::kNoAlt, table).ok());
+  EXPECT_EQ(table.R66, (std::vector<float>{1.0F, 1.0F, 1.0F}));
+  EXPECT_TRUE(read_longitudinal_records(kElementTableUnit, rec::kNoAlt, table).ok());
+  EXPECT_EQ(table.longitudinal[2].R56, 0.5F);
+  EXPECT_EQ(table.DIM7, "cm");
+  EXPECT_TRUE(read_cross_plane_records(kElementTableUnit, rec::kNoAlt, table).ok());
+  EXPECT_EQ(table.cross_plane[1].R24, 4.0F);
   rec::close(kElementTableUnit);
 
   ElementTableFile over;

@@ -28,6 +28,7 @@
 # from one run).  Printed is each ratio, this build over the other, taken
 # pair by pair: its median, interquartile range and range.
 set -euo pipefail
+shopt -s inherit_errexit # a failed run inside $(...) ends the script too
 
 build=${1:-build}
 redraws=${2:-100}

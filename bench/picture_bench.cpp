@@ -3,12 +3,13 @@
 //
 //   picture_bench [redraws]
 //
-// Prints, in milliseconds: the start of the program to the window being
-// mapped, the window being mapped to the first complete picture, and the
-// median of the full redraws; each full redraw is followed by a bare round
-// trip (an erase), alternating, and the ratio of the two medians is printed
-// too.  "Complete" means the server has carried out every request of the
-// drawing (XSync).  Also prints the X requests of one drawing.
+// Prints, in milliseconds: the window being mapped (inixwi's return) to the
+// first complete picture, and, unless `redraws` is 0, the median of that many
+// full redraws; each full redraw is followed by a bare round trip (an erase),
+// alternating, and the ratio of the two medians is printed too.  "Complete"
+// means the server has carried out every request of the drawing (XSync).
+// Also prints the X requests of one drawing.  The start of the process to
+// the mapped window is timed from outside by bench/map_clock.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -41,26 +42,22 @@ Display* display() {
   return graphics::xwi::detail::g.dpy;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Clock::time_point start = Clock::now();
-  rec::start(argc, argv);
-  const int redraws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-  const beamview::WindowScale scale = beamview::read_window_scale(beamview::kMainWindow);
-  graphics::xwi::inixwi("picture bench", scale.XOFF, scale.YOFF, 1000.0f * scale.WX,
-                        800.0f * scale.WY);
-  const double to_mapped = ms_since(start);  // inixwi returns once the window is mapped
-
+// The first picture in the just mapped window: its milliseconds, and its
+// X requests.
+void first_picture(const beamview::WindowScale& scale) {
   const Clock::time_point mapped = Clock::now();
   const unsigned long before = NextRequest(display());
   beamview::draw_main_display(scale, nullptr);
   const unsigned long requests = NextRequest(display()) - before;
   XSync(display(), False);
-  const double first = ms_since(mapped);
+  std::printf("mapped to first picture       %8.2f ms\n", ms_since(mapped));
+  std::printf("X requests of one drawing     %8lu\n", requests);
+}
 
+// Full redraws, each followed by a bare round trip: their medians.
+void time_redraws(const beamview::WindowScale& scale, int count) {
   std::vector<double> redraw, round_trip;
-  for (int i = 0; i < redraws; ++i) {
+  for (int i = 0; i < count; ++i) {
     beamview::close_plot_files();  // as at the command loop's entry
     Clock::time_point t = Clock::now();
     beamview::draw_main_display(scale, nullptr);
@@ -73,12 +70,21 @@ int main(int argc, char** argv) {
   }
   const double redraw_ms = median(redraw);
   const double round_trip_ms = median(round_trip);
-  std::printf("start to window mapped        %8.2f ms\n", to_mapped);
-  std::printf("mapped to first picture       %8.2f ms\n", first);
-  std::printf("full redraw, median of %3d    %8.2f ms\n", redraws, redraw_ms);
+  std::printf("full redraw, median of %3d    %8.2f ms\n", count, redraw_ms);
   std::printf("bare round trip, median       %8.3f ms\n", round_trip_ms);
   std::printf("redraw / round trip           %8.1f\n", redraw_ms / round_trip_ms);
-  std::printf("X requests of one drawing     %8lu\n", requests);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rec::start(argc, argv);
+  const int count = argc > 1 ? std::max(0, std::atoi(argv[1])) : 50;
+  const beamview::WindowScale scale = beamview::read_window_scale(beamview::kMainWindow);
+  const beamview::WindowPixels size = beamview::window_pixels(scale, beamview::kMainWindow);
+  graphics::xwi::inixwi("picture bench", scale.XOFF, scale.YOFF, size.width, size.height);
+  first_picture(scale);
+  if (count > 0) time_redraws(scale, count);
   std::fflush(stdout);
   rec::stop();
 }

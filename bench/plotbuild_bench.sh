@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Times plotbuild and replot as whole processes on a generated run of 2000
 # elements with 200 fit constraints, against a bare start of the same binary
-# (plotbuild in an empty directory, which ends at once).  The three commands
-# run in turn, round after round, and each figure is the median of its runs;
-# the two ratios are the medians of plotbuild and replot over the median of
-# the bare start.
+# (plotbuild in an empty directory, which ends at once).  Each round runs two
+# pairs, one right after the other: a bare start and plotbuild, then a bare
+# start and replot, the bare start first in even rounds and second in odd
+# ones.  Each pair gives a ratio (plotbuild or replot over its own bare
+# start), so that a slow spell of the machine weighs on both sides of it;
+# printed are the median, the interquartile range and the range of each
+# ratio over the rounds, and the same of the times themselves for context.
+# A time is the wall clock of one run, taken by the shell around it.
 #
 #   bench/plotbuild_bench.sh [build-dir] [rounds]
 #
@@ -16,6 +20,7 @@ set -euo pipefail
 build=${1:-build}
 rounds=${2:-101}
 bin=$(cd "$build/bin" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -77,11 +82,6 @@ one_run() {
   echo $((${end/./} - ${start/./}))
 }
 
-# The median of the numbers in a file, one a line.
-median() {
-  sort -n "$1" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m }'
-}
-
 # Instructions of one run under callgrind, when valgrind is at hand.
 instructions() {
   command -v valgrind >/dev/null || return 0
@@ -98,22 +98,32 @@ run_dir() {
   (cd "$dir" && "$bin/plotbuild" >/dev/null) # check that the run is accepted
 }
 
+# Runs the bare start and the command (plotbuild or replot in the run of
+# 2000 elements) one right after the other, the bare start first when the
+# round is even, and appends "bare command" microseconds to the file.
+time_pair() {
+  local round=$1 command=$2 file=$3 bare timed
+  if ((round % 2 == 0)); then bare=$(cd "$work/empty" && one_run "$bin/plotbuild"); fi
+  timed=$(cd "$work/run2000" && one_run "$bin/$command")
+  if ((round % 2 == 1)); then bare=$(cd "$work/empty" && one_run "$bin/plotbuild"); fi
+  echo "$bare $timed" >>"$file"
+}
+
+# One summary line of the numbers read (bench/summary.awk), after the options.
+summary() { awk "$@" -f "$here/summary.awk"; }
+
 mkdir -p "$work/empty"
 run_dir 2000
 for ((r = 0; r < rounds; r++)); do
-  (cd "$work/empty" && one_run "$bin/plotbuild") >>"$work/bare.us"
-  (cd "$work/run2000" && one_run "$bin/plotbuild") >>"$work/plotbuild.us"
-  (cd "$work/run2000" && one_run "$bin/replot") >>"$work/replot.us"
+  time_pair "$r" plotbuild "$work/plotbuild.pairs"
+  time_pair "$r" replot "$work/replot.pairs"
 done
-bare=$(median "$work/bare.us")
-build=$(median "$work/plotbuild.us")
-replot=$(median "$work/replot.us")
-echo "2000 elements, 200 fit constraints; medians of $rounds alternating runs:"
-awk -v b="$bare" -v p="$build" -v r="$replot" 'BEGIN {
-  printf "  bare start %.2f ms, plotbuild %.2f ms, replot %.2f ms\n", b / 1000, p / 1000, r / 1000
-  printf "  plotbuild / bare start: %.2fx\n", p / b
-  printf "  replot / bare start:    %.2fx\n", r / b
-}'
+echo "2000 elements, 200 fit constraints; $rounds rounds of a pair with plotbuild and a pair with replot:"
+echo "  bare start  $(awk '{ print $1 / 1000 }' "$work"/*.pairs | summary -v unit=ms)"
+echo "  plotbuild   $(awk '{ print $2 / 1000 }' "$work/plotbuild.pairs" | summary -v unit=ms)"
+echo "  replot      $(awk '{ print $2 / 1000 }' "$work/replot.pairs" | summary -v unit=ms)"
+echo "  plotbuild / bare start, pair by pair: $(awk '{ print $2 / $1 }' "$work/plotbuild.pairs" | summary)"
+echo "  replot / bare start, pair by pair:    $(awk '{ print $2 / $1 }' "$work/replot.pairs" | summary)"
 
 if command -v valgrind >/dev/null; then
   echo "instructions (callgrind):"

@@ -248,14 +248,20 @@ std::vector<std::uint8_t> X11Driver::capture(Window window, int& width, int& hei
   const Geometry g = geometry(window);
   width = g.width;
   height = g.height;
+  return capture_area(window, 0, 0, width, height);
+}
+
+std::vector<std::uint8_t> X11Driver::capture_area(Window window, int x, int y, int width,
+                                                  int height) {
   std::vector<std::uint8_t> rgb;
-  XImage* image = XGetImage(dpy_, window, 0, 0, static_cast<unsigned>(width),
+  if (width <= 0 || height <= 0) return rgb;
+  XImage* image = XGetImage(dpy_, window, x, y, static_cast<unsigned>(width),
                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (image == nullptr) return rgb;
   rgb.reserve(static_cast<std::size_t>(width * height * 3));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = rgb_of(image, x, y);
+  for (int row = 0; row < height; ++row) {
+    for (int col = 0; col < width; ++col) {
+      const std::uint32_t p = rgb_of(image, col, row);
       rgb.push_back(static_cast<std::uint8_t>(p >> 16));
       rgb.push_back(static_cast<std::uint8_t>(p >> 8));
       rgb.push_back(static_cast<std::uint8_t>(p));

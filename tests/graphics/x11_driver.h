@@ -90,6 +90,8 @@ class X11Driver {
   bool wait_pixel(Window window, int x, int y, std::uint32_t rgb, milliseconds timeout);
   // The window's pixels as RGB bytes, rows top to bottom.
   std::vector<std::uint8_t> capture(Window window, int& width, int& height);
+  // The same for an area of the window; empty when it does not lie inside.
+  std::vector<std::uint8_t> capture_area(Window window, int x, int y, int width, int height);
   bool save_png(Window window, const std::string& path);
 
   // Maps a window over the area (root coordinates) and removes it again,

@@ -55,8 +55,8 @@ void finish(graphics::Pen& pen, const Style& style) {
 
 bool draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) {
   const WindowDrawing drawing;
-  graphics::xwi::erase();
   graphics::WindowPen pen;
+  pen.erase();
   const Style style = window_style(scale.WX, scale.WY);
   const PlotOutcome plot = draw_beam_line_plot(pen, style, window_state);
   if (plot.range_read) last_range = {plot.zmin, plot.zmax};

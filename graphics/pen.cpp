@@ -20,6 +20,9 @@ void WindowPen::colour(int index) {
 void WindowPen::text_size(float size) {
   font_ = static_cast<int>(size);
 }
+void WindowPen::erase() {
+  xwi::erase();
+}
 
 PsPen::PsPen(std::string_view file, const ps::Coltag& page) {
   ps::coltag = page;

@@ -6,6 +6,7 @@
 #include "beamview/plot_markers.h"
 #include "beamview/second_order_codes.h"
 #include "beamview/second_order_points.h"
+#include "graphics/plot_pen.h"
 #include "plotfiles/kept_run_name.h"
 #include "plotfiles/plot_frame.h"
 #include "plotfiles/second_order_file.h"
@@ -30,7 +31,7 @@ Device window_device(float WX, float WY) {
 
 constexpr Device kPage{1.0f, 1.0f, 940, false, true};
 
-constexpr float kMarkerSize = 10.0f;
+constexpr float kMarkerSize = 10.0f;           // device units
 constexpr float kAxis = plotfiles::kPlotAxis;  // plot y of the value 0
 // Colours of the codes 1 to 4, the same indices in both colour tables.
 constexpr int kCurveColour[kMaxSecondOrderCodes] = {1, 2, 3, 5};
@@ -50,17 +51,18 @@ void write_text(graphics::Pen& pen, const Device& device, float x, float y, std:
 }
 
 // The full scale, above the frame.
-void draw_label(graphics::Pen& pen, const Device& device, float ympl) {
+void draw_label(graphics::PlotPen& pen, const Device& device, float ympl) {
   rec::Text<13> label;
   rec::write(label, "('TMAX=',E8.2)", ympl);
   pen.colour(1);
-  write_text(pen, device, 870.0f * device.sx, 705.0f * device.sy, label.view());
+  write_text(pen, device, 870.0f, 705.0f, label.view());
 }
 
 // One curve per code through the points, a marker on each; successive
 // passes run in opposite directions.
-void draw_curves(graphics::Pen& pen, const Device& device, const AcceptedCodes& codes,
+void draw_curves(graphics::PlotPen& pen, const Device& device, const AcceptedCodes& codes,
                  const SecondOrderPoints& points, float scaly, std::int32_t& ltr) {
+  graphics::Pen& on_device = pen.device();
   for (int l = 1; l <= codes.count; ++l) {
     pen.colour(kCurveColour[l - 1]);
     const Marker marker = marker_of(l, codes.count);
@@ -68,13 +70,13 @@ void draw_curves(graphics::Pen& pen, const Device& device, const AcceptedCodes& 
     logic(ltr, points.count, 1, i1, i2, i3);
     for (int p = i1; i3 > 0 ? p <= i2 : p >= i2; p += i3) {
       const auto at = static_cast<std::size_t>(p - 1);
-      const float x = points.x[at];
+      const float x = pen.device_x(points.x[at]);
       const float y =
-          (points.value[at][static_cast<std::size_t>(l - 1)] * scaly + kAxis) * device.sy;
-      if (p == i1) pen.move(x, y);
-      pen.draw(x, y);
-      marker(pen, x, y, kMarkerSize);
-      pen.move(x, y);
+          pen.device_y(points.value[at][static_cast<std::size_t>(l - 1)] * scaly + kAxis);
+      if (p == i1) on_device.move(x, y);
+      on_device.draw(x, y);
+      marker(on_device, x, y, kMarkerSize);
+      on_device.move(x, y);
     }
     reverse(ltr);
     if (device.stroke_each_curve) pen.flush();
@@ -82,29 +84,31 @@ void draw_curves(graphics::Pen& pen, const Device& device, const AcceptedCodes& 
 }
 
 // Each code's marker and name above the frame, the last at the right.
-void draw_legend(graphics::Pen& pen, const Device& device, const AcceptedCodes& codes,
+void draw_legend(graphics::PlotPen& pen, const Device& device, const AcceptedCodes& codes,
                  std::int32_t iyueb) {
   const int n = codes.count;
   if (n == 1) return;
-  const float yt = static_cast<float>(iyueb) * device.sy + 4.0f;
+  graphics::Pen& on_device = pen.device();
+  const float yt = pen.device_y(static_cast<float>(iyueb)) + 4.0f;
   for (int l = 1; l <= n; ++l) {
-    const float xl = static_cast<float>(device.legend_right - 85 * n + 85 * l) * device.sx;
+    const float xl = pen.device_x(static_cast<float>(device.legend_right - 85 * n + 85 * l));
     pen.colour(kCurveColour[l - 1]);
-    marker_of(l, n)(pen, xl, yt + 5.0f, kMarkerSize);
+    marker_of(l, n)(on_device, xl, yt + 5.0f, kMarkerSize);
     const std::string name =
         "T" + std::string(codes.code[static_cast<std::size_t>(l - 1)].argument);
-    write_text(pen, device, xl + 15.0f * device.sx, yt, name);
+    write_text(on_device, device, xl + pen.device_x(15.0f), yt, name);
   }
 }
 
 // The current run sets the scale and draws the label and legend; its kept
 // runs follow on the same scale.  Nothing is drawn without a code, without
 // a z range, without the current run's file, or when all its values are 0.
-void draw_second_order(graphics::Pen& pen, const Device& device, const SecondOrderCodes& inf,
+void draw_second_order(graphics::Pen& on_device, const Device& device, const SecondOrderCodes& inf,
                        float zmin, float zmax, std::int32_t iyueb, std::int32_t& ltr) {
   const AcceptedCodes codes = accept_codes(inf);
   if (codes.count == 0 || zmax == zmin) return;
-  const ZPlacement place{zmin, zmax, device.sx};
+  graphics::PlotPen pen(on_device, device.sx, device.sy);
+  const ZPlacement place{zmin, zmax};
   SecondOrderPoints points;
   if (!read_second_order_points(plotfiles::kSecondOrderFileName, codes, place, points)) return;
   const float ymax = points.largest_magnitude();

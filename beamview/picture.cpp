@@ -112,7 +112,7 @@ void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t ico
   const PlotOutcome plot = draw_beam_line_plot(page, style, paper_state);
   if (plot.complete && secord != 0) {
     page.colour(style.ink.frame);
-    dtmps(page, inf, plot.zmin, plot.zmax, plot.iyueb, paper_state.ltr, icolor);
+    dtmps(page, inf, plot.zmin, plot.zmax, plot.iyueb, paper_state.ltr);
   } else if (plot.complete) {
     draw_all_runs(page, style, paper_state.ltr);
   }

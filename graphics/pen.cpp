@@ -77,8 +77,4 @@ void PsPen::flush() {
   current_point_ = false;
 }
 
-void PsPen::set_colour_flag(int flag) {
-  ps::coltag.colour = flag;
-}
-
 }  // namespace graphics

@@ -69,9 +69,6 @@ class PsPen final : public Pen {
   void line_width(float width) override;
   void flush() override;
   void erase() override {}
-
-  // Colour pages (1) or black pages (0) for the records that follow.
-  void set_colour_flag(int flag);
   // Ends the page and closes the file; the destructor does it otherwise.
   void close();
 

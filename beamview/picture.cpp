@@ -105,9 +105,8 @@ void close_plot_files() {
   }
 }
 
-void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t icolor,
-              std::int32_t igauss, std::int32_t idac) {
-  graphics::PsPen page(kPageFileName, page_setup(icolor));
+void displaps(std::int32_t secord, const SecondOrderCodes& inf, const PrintJob& job) {
+  graphics::PsPen page(kPageFileName, page_setup(job.icolor));
   const Style style = paper_style();
   const PlotOutcome plot = draw_beam_line_plot(page, style, paper_state);
   if (plot.complete && secord != 0) {
@@ -116,8 +115,8 @@ void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t ico
   } else if (plot.complete) {
     draw_all_runs(page, style, paper_state.ltr);
   }
-  if (idac != 0) bedacps(page);
-  if (igauss != 0) begaussps(page);
+  if (job.idac != 0) bedacps(page);
+  if (job.igauss != 0) begaussps(page);
   page.move(0.0f, 0.0f);
   page.close();
 }

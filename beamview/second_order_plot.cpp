@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "beamview/pen_direction.h"
+#include "beamview/list_passes.h"
 #include "beamview/plot_markers.h"
 #include "beamview/second_order_codes.h"
 #include "beamview/second_order_points.h"
@@ -53,19 +53,18 @@ void draw_curves(graphics::PlotPen& pen, const SecondOrderStyle& style, const Ac
   for (int l = 1; l <= codes.count; ++l) {
     pen.colour(code_ink(style, l));
     const Marker marker = marker_of(l, codes.count);
-    std::int32_t i1 = 0, i2 = 0, i3 = 0;
-    logic(ltr, points.count, 1, i1, i2, i3);
-    for (int p = i1; i3 > 0 ? p <= i2 : p >= i2; p += i3) {
+    bool started = false;
+    list_pass(ltr, points.count, 1, [&](std::int32_t p, std::int32_t) {
       const auto at = static_cast<std::size_t>(p - 1);
       const float x = pen.device_x(points.x[at]);
       const float y =
           pen.device_y(points.value[at][static_cast<std::size_t>(l - 1)] * scaly + kAxis);
-      if (p == i1) device.move(x, y);
+      if (!started) device.move(x, y);
+      started = true;
       device.draw(x, y);
       marker(device, x, y, kMarkerSize);
       device.move(x, y);
-    }
-    reverse(ltr);
+    });
     if (style.stroke_each_curve) pen.flush();
   }
 }

@@ -91,7 +91,7 @@ void draw_new_run(const WindowScale& scale) {
   const Style style = window_style(scale.WX, scale.WY);
   pen.colour(style.ink.new_run);
   EnvelopeCurves curves;
-  if (read_envelope_curves(pf::kEnvelopeCurveFileName, style, curves)) {
+  if (read_envelope_curves(pf::kEnvelopeCurveFileName, curves)) {
     draw_envelope_curves(pen, style, curves, window_state.ltr);
     last_curves = std::move(curves);
   }

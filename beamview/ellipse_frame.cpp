@@ -20,7 +20,7 @@ struct BoxPlace {
   float OFFX, BEGX, ENDX;
 };
 
-void line(graphics::Pen& pen, float x1, float y1, float x2, float y2) {
+void draw_line(graphics::Pen& pen, float x1, float y1, float x2, float y2) {
   pen.move(x1, y1);
   pen.draw(x2, y2);
 }
@@ -42,8 +42,8 @@ void draw_ellipse(graphics::PlotPen& pen, const BoxValues& v, float OFFX, float 
 // smallest x.
 void draw_centre_lines(graphics::PlotPen& pen, const BoxValues& v, float OFFX, float OFFY1) {
   const float r = v.correlation;
-  line(pen, OFFX + r * v.xm, OFFY1 + v.ym, OFFX - r * v.xm, OFFY1 - v.ym);
-  line(pen, OFFX + v.xm, OFFY1 + r * v.ym, OFFX - v.xm, OFFY1 - r * v.ym);
+  draw_line(pen, OFFX + r * v.xm, OFFY1 + v.ym, OFFX - r * v.xm, OFFY1 - v.ym);
+  draw_line(pen, OFFX + v.xm, OFFY1 + r * v.ym, OFFX - v.xm, OFFY1 - r * v.ym);
 }
 
 // Ticks on both sides of `centre`, a pair only while both stay on the axis
@@ -60,9 +60,9 @@ void draw_ticks(graphics::PlotPen& pen, Axis axis, float centre, float begin, fl
     if (device(plus) > device(end) || device(minus) < device(begin)) continue;
     for (float at : {plus, minus}) {
       if (axis == Axis::kHorizontal) {
-        line(pen, at, across - kTickHalf, at, across + kTickHalf);
+        draw_line(pen, at, across - kTickHalf, at, across + kTickHalf);
       } else {
-        line(pen, across - kTickHalf, at, across + kTickHalf, at);
+        draw_line(pen, across - kTickHalf, at, across + kTickHalf, at);
       }
     }
   }
@@ -119,8 +119,8 @@ void draw_ellipse_frame(graphics::Pen& device, const EllipseStyle& style, const 
 
   pen.colour(style.axis_ink);
   for (const BoxPlace& box : boxes) {
-    line(pen, box.BEGX, OFFY1, box.ENDX, OFFY1);
-    line(pen, box.OFFX, BEGY1, box.OFFX, ENDY1);
+    draw_line(pen, box.BEGX, OFFY1, box.ENDX, OFFY1);
+    draw_line(pen, box.OFFX, BEGY1, box.OFFX, ENDY1);
   }
   for (std::size_t b = 0; b < boxes.size(); ++b) {
     draw_ticks(pen, Axis::kHorizontal, boxes[b].OFFX, boxes[b].BEGX, boxes[b].ENDX,

@@ -45,8 +45,8 @@ void draw_label(graphics::PlotPen& pen, const SecondOrderStyle& style, float ymp
   write_text(pen, style, 870.0f, 705.0f, label.view());
 }
 
-// One curve per code through the points, a marker on each; successive
-// passes run in opposite directions.
+// One curve per code through the points, with a marker of the device's
+// size around each; successive passes run in opposite directions.
 void draw_curves(graphics::PlotPen& pen, const SecondOrderStyle& style, const AcceptedCodes& codes,
                  const SecondOrderPoints& points, float scaly, std::int32_t& ltr) {
   graphics::Pen& device = pen.device();

@@ -46,10 +46,10 @@ bool read_apertures(DrawingState& state, std::vector<Aperture>& list) {
 // x `to` at height `line`; `leg` is the bracket's open side.
 void draw_in_full(Figure& f, bool box, float from, float to, float line, float leg) {
   const float open = box ? kPlotAxis : line + leg;
-  f.move(from, open);
-  f.draw(from, line);
-  f.draw(to, line);
-  f.draw(to, open);
+  f.pen.move(from, open);
+  f.pen.draw(from, line);
+  f.pen.draw(to, line);
+  f.pen.draw(to, open);
 }
 
 // A run of touching elements gets one line through the element ends (upper
@@ -79,8 +79,8 @@ void upper_pass(Figure& f, const std::vector<Aperture>& list, bool box) {
     f.pen.colour(ink_of(f, list[i]));
     const bool touches = i > 0 && list[i - 1].box.Z1 == r.Z2;
     if (i > 0 && !run.in_full(touches)) {
-      f.move(r.Z1, r.Y);
-      f.draw(list[i - 1].box.Z1, list[i - 1].box.Y);
+      f.pen.move(r.Z1, r.Y);
+      f.pen.draw(list[i - 1].box.Z1, list[i - 1].box.Y);
     } else {
       draw_in_full(f, box, r.Z1, r.Z2, r.Y, kLeg);
     }
@@ -96,8 +96,8 @@ void lower_pass(Figure& f, const std::vector<Aperture>& list, bool box) {
     const bool last = i + 1 == list.size();
     const bool touches = !last && r.Z1 == list[i + 1].box.Z2;
     if (!last && !run.in_full(touches)) {
-      f.move(r.Z2, r.X);
-      f.draw(list[i + 1].box.Z2, list[i + 1].box.X);
+      f.pen.move(r.Z2, r.X);
+      f.pen.draw(list[i + 1].box.Z2, list[i + 1].box.X);
     } else {
       draw_in_full(f, box, r.Z2, r.Z1, r.X, -kLeg);
     }
@@ -116,11 +116,11 @@ std::vector<pf::SlitJawRecord> read_slits() {
 // A stem of 30 units ending in an arrow head at the jaw; `side` is -1 for
 // the lower jaw (the stem comes from below) and +1 for the upper.
 void draw_jaw(Figure& f, float z, float jaw, float side) {
-  f.move(z, jaw + side * 30.0f);
-  f.draw(z, jaw);
-  f.move(z - 2.0f, jaw + side * 4.0f);
-  f.draw(z, jaw);
-  f.draw(z + 2.0f, jaw + side * 4.0f);
+  f.pen.move(z, jaw + side * 30.0f);
+  f.pen.draw(z, jaw);
+  f.pen.move(z - 2.0f, jaw + side * 4.0f);
+  f.pen.draw(z, jaw);
+  f.pen.draw(z + 2.0f, jaw + side * 4.0f);
 }
 
 void draw_slits(Figure& f, const std::vector<pf::SlitJawRecord>& slits) {

@@ -42,7 +42,7 @@ bool read_selection(Selection& selection) {
 }  // namespace
 
 PlotOutcome draw_beam_line_plot(graphics::Pen& pen, const Style& style, DrawingState& state) {
-  Figure f{pen, style, state};
+  Figure f{graphics::PlotPen(pen, style.scalx, style.scaly), style, state};
   PlotOutcome outcome;
   Selection selection;
   PlotTexts texts;
@@ -54,10 +54,10 @@ PlotOutcome draw_beam_line_plot(graphics::Pen& pen, const Style& style, DrawingS
   pen.line_width(style.width.axis);
   draw_axis(f, outcome.zmin, outcome.zmax);
   if (outcome.iyueb != 0) {
-    pen.text(0.0f, static_cast<float>(outcome.iyueb) * style.scaly, texts.title.view());
+    f.pen.text(0.0f, static_cast<float>(outcome.iyueb), texts.title.view());
   }
   if (!read_selection(selection)) return outcome;
-  if (selection.header_and_labels()) pen.text(0.0f, kHeaderY * style.scaly, texts.header.view());
+  if (selection.header_and_labels()) f.pen.text(0.0f, kHeaderY, texts.header.view());
   draw_apertures_and_slits(f);
   draw_magnet_and_slit_labels(f, selection);
   draw_drift_markers(f, selection);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beamview/ellipse_scale.h"
+#include "graphics/plot_pen.h"
 
 namespace beamview {
 namespace {
@@ -19,26 +20,12 @@ struct BoxPlace {
   float OFFX, BEGX, ENDX;
 };
 
-// Draws in plot units through the device's scale.
-class FramePen {
- public:
-  FramePen(graphics::Pen& pen, const EllipseStyle& style) : pen_(pen), style_(style) {}
-  void move(float x, float y) { pen_.move(x * style_.sx, y * style_.sy); }
-  void draw(float x, float y) { pen_.draw(x * style_.sx, y * style_.sy); }
-  void line(float x1, float y1, float x2, float y2) {
-    move(x1, y1);
-    draw(x2, y2);
-  }
-  void text(float x, float y, std::string_view text) {
-    pen_.text(x * style_.sx, y * style_.sy, text);
-  }
+void draw_line(graphics::Pen& pen, float x1, float y1, float x2, float y2) {
+  pen.move(x1, y1);
+  pen.draw(x2, y2);
+}
 
- private:
-  graphics::Pen& pen_;
-  const EllipseStyle& style_;
-};
-
-void draw_ellipse(FramePen& pen, const BoxValues& v, float OFFX, float OFFY1) {
+void draw_ellipse(graphics::PlotPen& pen, const BoxValues& v, float OFFX, float OFFY1) {
   for (int i = 1; i <= kCurvePoints; ++i) {
     const float DE = static_cast<float>(2 * (i - 1)) * kPi / 100.0f;
     const float x = v.xm * std::cos(DE) + OFFX;
@@ -53,26 +40,29 @@ void draw_ellipse(FramePen& pen, const BoxValues& v, float OFFX, float OFFY1) {
 
 // The lines joining the points of largest and smallest y and of largest and
 // smallest x.
-void draw_centre_lines(FramePen& pen, const BoxValues& v, float OFFX, float OFFY1) {
+void draw_centre_lines(graphics::PlotPen& pen, const BoxValues& v, float OFFX, float OFFY1) {
   const float r = v.correlation;
-  pen.line(OFFX + r * v.xm, OFFY1 + v.ym, OFFX - r * v.xm, OFFY1 - v.ym);
-  pen.line(OFFX + v.xm, OFFY1 + r * v.ym, OFFX - v.xm, OFFY1 - r * v.ym);
+  draw_line(pen, OFFX + r * v.xm, OFFY1 + v.ym, OFFX - r * v.xm, OFFY1 - v.ym);
+  draw_line(pen, OFFX + v.xm, OFFY1 + r * v.ym, OFFX - v.xm, OFFY1 - r * v.ym);
 }
 
 // Ticks on both sides of `centre`, a pair only while both stay on the axis
-// from `begin` to `end`, tested in device units (`scale`).  `across` is the
-// other coordinate of the axis.
-void draw_ticks(FramePen& pen, Axis axis, float centre, float begin, float end, float step,
-                float across, float scale) {
+// from `begin` to `end`, tested in device units.  `across` is the other
+// coordinate of the axis.
+void draw_ticks(graphics::PlotPen& pen, Axis axis, float centre, float begin, float end, float step,
+                float across) {
+  const auto device = [&](float at) {
+    return axis == Axis::kHorizontal ? pen.device_x(at) : pen.device_y(at);
+  };
   for (int k = 1; k <= kTicksPerSide; ++k) {
     const float plus = centre + static_cast<float>(k) * step;
     const float minus = centre - static_cast<float>(k) * step;
-    if (plus * scale > end * scale || minus * scale < begin * scale) continue;
+    if (device(plus) > device(end) || device(minus) < device(begin)) continue;
     for (float at : {plus, minus}) {
       if (axis == Axis::kHorizontal) {
-        pen.line(at, across - kTickHalf, at, across + kTickHalf);
+        draw_line(pen, at, across - kTickHalf, at, across + kTickHalf);
       } else {
-        pen.line(across - kTickHalf, at, across + kTickHalf, at);
+        draw_line(pen, across - kTickHalf, at, across + kTickHalf, at);
       }
     }
   }
@@ -109,7 +99,7 @@ FramePlace frame_place(const SlotCentres& OFFX, int slot, int frames_per_page) {
 
 void draw_ellipse_frame(graphics::Pen& device, const EllipseStyle& style, const FramePlace& place,
                         const FrameContent& frame) {
-  FramePen pen(device, style);
+  graphics::PlotPen pen(device, style.sx, style.sy);
   const float OFFY1 = place.OFFY1;
   const float BEGY1 = OFFY1 - kHalfAxis;
   const float ENDY1 = OFFY1 + kHalfAxis;
@@ -119,7 +109,7 @@ void draw_ellipse_frame(graphics::Pen& device, const EllipseStyle& style, const 
     boxes.push_back({OFFX, OFFX - kHalfAxis, OFFX + kHalfAxis});
   }
 
-  device.colour(style.curve_ink);
+  pen.colour(style.curve_ink);
   for (std::size_t b = 0; b < boxes.size(); ++b) {
     draw_ellipse(pen, frame.boxes[b], boxes[b].OFFX, OFFY1);
   }
@@ -127,20 +117,19 @@ void draw_ellipse_frame(graphics::Pen& device, const EllipseStyle& style, const 
     draw_centre_lines(pen, frame.boxes[b], boxes[b].OFFX, OFFY1);
   }
 
-  device.colour(style.axis_ink);
+  pen.colour(style.axis_ink);
   for (const BoxPlace& box : boxes) {
-    pen.line(box.BEGX, OFFY1, box.ENDX, OFFY1);
-    pen.line(box.OFFX, BEGY1, box.OFFX, ENDY1);
+    draw_line(pen, box.BEGX, OFFY1, box.ENDX, OFFY1);
+    draw_line(pen, box.OFFX, BEGY1, box.OFFX, ENDY1);
   }
   for (std::size_t b = 0; b < boxes.size(); ++b) {
     draw_ticks(pen, Axis::kHorizontal, boxes[b].OFFX, boxes[b].BEGX, boxes[b].ENDX,
-               frame.boxes[b].hstep, OFFY1, style.sx);
+               frame.boxes[b].hstep, OFFY1);
   }
   for (std::size_t b = 0; b < boxes.size(); ++b) {
-    draw_ticks(pen, Axis::kVertical, OFFY1, BEGY1, ENDY1, frame.boxes[b].vstep, boxes[b].OFFX,
-               style.sy);
+    draw_ticks(pen, Axis::kVertical, OFFY1, BEGY1, ENDY1, frame.boxes[b].vstep, boxes[b].OFFX);
   }
-  if (style.end_with_move) device.move(0.0f, 0.0f);
+  if (style.end_with_move) pen.move(0.0f, 0.0f);
 
   for (const AxisName& name : frame.names) {
     const BoxPlace& box = boxes[static_cast<std::size_t>(name.box)];
@@ -151,7 +140,7 @@ void draw_ellipse_frame(graphics::Pen& device, const EllipseStyle& style, const 
     }
   }
 
-  device.colour(style.text_ink);
+  pen.colour(style.text_ink);
   for (const TextLine& line : frame.lines) {
     const BoxPlace& box = boxes[static_cast<std::size_t>(line.box)];
     const float y = line.edge == Edge::kTop ? ENDY1 + line.distance : BEGY1 - line.distance;

@@ -20,7 +20,7 @@ void draw_page(graphics::Pen& pen, const EllipseStyle& style, const EllipseViewe
   for (int slot = 1; slot <= page.NNR; ++slot) {
     const std::int32_t element = page.NRJ[static_cast<std::size_t>(slot - 1)];
     if (element == 0) continue;
-    if (slot == 1 && style.erase != nullptr) style.erase();
+    if (slot == 1) pen.erase();
     draw_ellipse_frame(pen, style, frame_place(viewer.OFFX, slot, page.NNR),
                        viewer.frame(table, element, style));
   }

@@ -1,7 +1,5 @@
 #include "beamview/ellipse_style.h"
 
-#include "graphics/xwi.h"
-
 namespace beamview {
 
 EllipseStyle ellipse_window_style(float SCALX, float SCALY, std::int32_t SIZE) {
@@ -14,7 +12,6 @@ EllipseStyle ellipse_window_style(float SCALX, float SCALY, std::int32_t SIZE) {
       .axis_ink = 2,   // red
       .text_ink = 1,   // white
       .text_margin = 30.0f,
-      .erase = graphics::xwi::erase,
       .end_with_move = true,
       .longitudinal_unit_shown = false,
   };
@@ -30,7 +27,6 @@ EllipseStyle ellipse_paper_style(float A, float B, std::int32_t IFONT) {
       .axis_ink = 2,   // red
       .text_ink = 1,   // black
       .text_margin = 0.0f,
-      .erase = nullptr,
       .end_with_move = false,
       .longitudinal_unit_shown = true,
   };

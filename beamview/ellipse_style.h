@@ -15,7 +15,6 @@ struct EllipseStyle {
   int axis_ink = 0;                      // axes, ticks and axis names
   int text_ink = 0;                      // the text lines
   float text_margin = 0;                 // text lines start this far left of their box
-  void (*erase)() = nullptr;             // clears the device before the first slot
   bool end_with_move = false;            // a move to (0, 0) ends the ticks' polyline
   bool longitudinal_unit_shown = false;  // DIM7 "MM"/"CM" shown as "mm"/"cm"
 };

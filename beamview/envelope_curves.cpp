@@ -5,6 +5,7 @@
 
 #include "beamview/list_passes.h"
 #include "common/record.h"
+#include "graphics/plot_pen.h"
 #include "plotfiles/kept_run_name.h"
 
 namespace beamview {
@@ -20,22 +21,13 @@ std::string run_file_name(int m) {
   return pf::kept_run_name(pf::kEnvelopeCurveFileName, m - 1);
 }
 
-void scale_to_device(const Style& style, std::vector<pf::EnvelopeSample>& samples) {
-  for (pf::EnvelopeSample& s : samples) {
-    s.ZQ *= style.scalx;
-    for (Curve c : {&pf::EnvelopeSample::XQ, &pf::EnvelopeSample::YQ, &pf::EnvelopeSample::DQ,
-                    &pf::EnvelopeSample::DQY, &pf::EnvelopeSample::RAX, &pf::EnvelopeSample::RAY}) {
-      s.*c *= style.scaly;
-    }
-  }
-}
-
 std::int32_t count(const EnvelopeCurves& curves) {
   return static_cast<std::int32_t>(curves.samples.size());
 }
 
 // A line through all samples of the pass.
-void solid_pass(graphics::Pen& pen, const EnvelopeCurves& curves, Curve curve, std::int32_t& ltr) {
+void solid_pass(graphics::PlotPen& pen, const EnvelopeCurves& curves, Curve curve,
+                std::int32_t& ltr) {
   bool started = false;
   list_pass(ltr, count(curves), 1, [&](std::int32_t i, std::int32_t) {
     const pf::EnvelopeSample& s = curves.samples[static_cast<std::size_t>(i - 1)];
@@ -50,7 +42,8 @@ void solid_pass(graphics::Pen& pen, const EnvelopeCurves& curves, Curve curve, s
 
 // Every other interval: forward (1, 2), (3, 4), ..., backward (n, n-1),
 // (n-2, n-3), ...
-void dashed_pass(graphics::Pen& pen, const EnvelopeCurves& curves, Curve curve, std::int32_t& ltr) {
+void dashed_pass(graphics::PlotPen& pen, const EnvelopeCurves& curves, Curve curve,
+                 std::int32_t& ltr) {
   list_pass(ltr, count(curves), 2, [&](std::int32_t i, std::int32_t i3) {
     const pf::EnvelopeSample& from = curves.samples[static_cast<std::size_t>(i - 1)];
     const pf::EnvelopeSample& to = curves.samples[static_cast<std::size_t>(i + i3 / 2 - 1)];
@@ -61,7 +54,7 @@ void dashed_pass(graphics::Pen& pen, const EnvelopeCurves& curves, Curve curve, 
 
 }  // namespace
 
-bool read_envelope_curves(std::string_view name, const Style& style, EnvelopeCurves& curves) {
+bool read_envelope_curves(std::string_view name, EnvelopeCurves& curves) {
   constexpr int kUnit = pf::kEnvelopeCurveUnit;
   rec::close(kUnit);
   if (!rec::open(kUnit, name, rec::OpenStatus::kOld, rec::Form::kUnformatted,
@@ -73,12 +66,12 @@ bool read_envelope_curves(std::string_view name, const Style& style, EnvelopeCur
   pf::read_envelope_samples(kUnit, rec::kNoAlt, std::min(curves.flags.IPOIN, kCurveCapacity),
                             curves.samples);
   rec::close(kUnit);
-  scale_to_device(style, curves.samples);
   return true;
 }
 
-void draw_envelope_curves(graphics::Pen& pen, const Style& style, const EnvelopeCurves& curves,
+void draw_envelope_curves(graphics::Pen& device, const Style& style, const EnvelopeCurves& curves,
                           std::int32_t& ltr) {
+  graphics::PlotPen pen(device, style.scalx, style.scaly);
   const pf::EnvelopeFlagRecord& flags = curves.flags;
   if (style.direction_reset_per_file) ltr = 0;
   pen.line_width(style.width.envelope);
@@ -105,7 +98,7 @@ std::optional<EnvelopeCurves> draw_all_runs(graphics::Pen& pen, const Style& sty
   for (int m = 0; m <= pf::kKeptRunCount; ++m) {
     pen.colour(style.run_ink(m));
     EnvelopeCurves curves;
-    if (!read_envelope_curves(run_file_name(m), style, curves)) break;
+    if (!read_envelope_curves(run_file_name(m), curves)) break;
     draw_envelope_curves(pen, style, curves, ltr);
     last = std::move(curves);
   }

@@ -18,7 +18,7 @@ namespace beamview {
 // after the first of them.
 inline constexpr std::int32_t kCurveCapacity = 401;
 
-// One file's curves, scaled to the device.
+// One file's curves, in plot units.
 struct EnvelopeCurves {
   plotfiles::EnvelopeFlagRecord flags;
   std::vector<plotfiles::EnvelopeSample> samples;
@@ -26,9 +26,9 @@ struct EnvelopeCurves {
 
 // Reads a curve file through unit 7; false when it cannot be opened.  A
 // file that opens but cannot be read ends the program by the fatal path.
-bool read_envelope_curves(std::string_view name, const Style& style, EnvelopeCurves& curves);
+bool read_envelope_curves(std::string_view name, EnvelopeCurves& curves);
 
-// Draws one file's curves in the ink already set.
+// Draws one file's curves in the ink already set, at the style's scale.
 void draw_envelope_curves(graphics::Pen& pen, const Style& style, const EnvelopeCurves& curves,
                           std::int32_t& ltr);
 

@@ -9,7 +9,7 @@ void character_column(Figure& f, float x, std::string_view text, float base, Col
     const int j = order == Column::kDown ? k + 1 : n - k;
     float y = base - 15.0f * static_cast<float>(j);
     if (!lift.empty()) y += lift[static_cast<std::size_t>(j - 1)];
-    f.character(x, y, text[static_cast<std::size_t>(j - 1)]);
+    f.pen.device().text(x, f.pen.device_y(y), text.substr(static_cast<std::size_t>(j - 1), 1));
   }
 }
 

@@ -13,7 +13,7 @@
 #include "beamview/list_passes.h"
 #include "beamview/style.h"
 #include "common/record.h"
-#include "graphics/pen.h"
+#include "graphics/plot_pen.h"
 
 namespace beamview {
 
@@ -23,18 +23,12 @@ inline constexpr std::size_t kLabelCapacity = 200;
 inline constexpr std::size_t kDriftCapacity = 200;
 inline constexpr std::size_t kMeasurementCapacity = 100;
 
-// The pen in plot units: points are scaled to the device on the way.
+// The pen in plot units at the style's scale, the style, and the values
+// the device's drawings keep.
 struct Figure {
-  graphics::Pen& pen;
+  graphics::PlotPen pen;
   const Style& style;
   DrawingState& state;
-
-  void move(float x, float y) { pen.move(x * style.scalx, y * style.scaly); }
-  void draw(float x, float y) { pen.draw(x * style.scalx, y * style.scaly); }
-  // One character at a device x (a label's place) and a plot-unit y.
-  void character(float x, float y, char c) {
-    pen.text(x, y * style.scaly, std::string_view(&c, 1));
-  }
 };
 
 // What FOR009.DAT and FOR010.DAT select.

@@ -21,40 +21,42 @@ float tick_y(int k) {
 
 // The window: the outline, then the ticks.
 void outline_then_ticks(Figure& f, float bottom) {
+  graphics::Pen& device = f.pen.device();
   const float right = f.style.frame_right;
-  f.pen.move(0.0f, bottom);
-  f.draw(0.0f, kPlotHeight);
-  f.pen.draw(right, kPlotHeight * f.style.scaly);
-  f.pen.draw(right, bottom);
-  f.pen.draw(0.0f, bottom);
+  device.move(0.0f, bottom);
+  f.pen.draw(0.0f, kPlotHeight);
+  device.draw(right, f.pen.device_y(kPlotHeight));
+  device.draw(right, bottom);
+  device.draw(0.0f, bottom);
   for (int k = 1; k <= kTicks; ++k) {
-    f.move(kPlotWidth, tick_y(k));
-    f.draw(kPlotWidth - kTickLength, tick_y(k));
+    f.pen.move(kPlotWidth, tick_y(k));
+    f.pen.draw(kPlotWidth - kTickLength, tick_y(k));
   }
   for (int k = 0; k < kTicks; ++k) {
-    f.move(0.0f, tick_y(k));
-    f.draw(kTickLength, tick_y(k));
+    f.pen.move(0.0f, tick_y(k));
+    f.pen.draw(kTickLength, tick_y(k));
   }
 }
 
 // The paper: each edge in ten segments, a side edge's segments each ending
 // in its tick (right edge upwards, top leftwards, left downwards, bottom).
 void edges_in_segments(Figure& f, float bottom) {
-  f.pen.move(kPlotWidth * f.style.scalx, bottom);
+  graphics::Pen& device = f.pen.device();
+  device.move(f.pen.device_x(kPlotWidth), bottom);
   for (int k = 1; k <= kTicks; ++k) {
-    f.draw(kPlotWidth, tick_y(k));
-    f.draw(kPlotWidth - kTickLength, tick_y(k));
-    f.move(kPlotWidth, tick_y(k));
+    f.pen.draw(kPlotWidth, tick_y(k));
+    f.pen.draw(kPlotWidth - kTickLength, tick_y(k));
+    f.pen.move(kPlotWidth, tick_y(k));
   }
   for (int k = 1; k <= kTicks; ++k)
-    f.draw(kPlotWidth - kTopStep * static_cast<float>(k), kPlotHeight);
+    f.pen.draw(kPlotWidth - kTopStep * static_cast<float>(k), kPlotHeight);
   for (int k = kTicks - 1; k >= 0; --k) {
-    f.draw(0.0f, tick_y(k));
-    f.draw(kTickLength, tick_y(k));
-    f.move(0.0f, tick_y(k));
+    f.pen.draw(0.0f, tick_y(k));
+    f.pen.draw(kTickLength, tick_y(k));
+    f.pen.move(0.0f, tick_y(k));
   }
   for (int k = 1; k <= kTicks; ++k) {
-    f.pen.draw(kTopStep * static_cast<float>(k) * f.style.scalx, bottom);
+    device.draw(f.pen.device_x(kTopStep * static_cast<float>(k)), bottom);
   }
 }
 
@@ -94,16 +96,16 @@ void draw_axis(Figure& f, float zmin, float zmax) {
     for (std::int32_t i = n / k + 1; i >= 1; --i) {
       const float s = static_cast<float>(i * k) * scale - anf;
       if (s > kPlotWidth) continue;
-      f.move(previous, kBelow);
-      f.draw(previous, kPlotAxis);
-      f.draw(s, kPlotAxis);
-      f.draw(s, kAbove);
+      f.pen.move(previous, kBelow);
+      f.pen.draw(previous, kPlotAxis);
+      f.pen.draw(s, kPlotAxis);
+      f.pen.draw(s, kAbove);
       previous = s;
     }
   }
-  f.move(previous, kBelow);
-  f.draw(previous, kPlotAxis);
-  f.draw(0.0f, kPlotAxis);
+  f.pen.move(previous, kBelow);
+  f.pen.draw(previous, kPlotAxis);
+  f.pen.draw(0.0f, kPlotAxis);
 }
 
 }  // namespace beamview

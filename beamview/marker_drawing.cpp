@@ -54,19 +54,19 @@ void draw_drift_marker(Figure& f, const Marker& m, Column order) {
   };
   if (order == Column::kDown) {
     label();
-    f.move(m.p, kDriftTop);
-    f.draw(m.p, kPlotAxis);
+    f.pen.move(m.p, kDriftTop);
+    f.pen.draw(m.p, kPlotAxis);
   } else {
-    f.move(m.p, kPlotAxis);
-    f.draw(m.p, kDriftTop);
+    f.pen.move(m.p, kPlotAxis);
+    f.pen.draw(m.p, kDriftTop);
     label();
   }
 }
 
 void draw_steerer_marker(Figure& f, const Marker& m, Column order) {
   const auto line = [&] {
-    f.move(m.p, kPlotAxis);
-    f.draw(m.p, kSteererBottom);
+    f.pen.move(m.p, kPlotAxis);
+    f.pen.draw(m.p, kSteererBottom);
   };
   const auto label = [&] {
     if (m.shown) character_column(f, m.label_x, m.label.view(), kSteererLabelBase, order);
@@ -95,17 +95,17 @@ void draw_markers(Figure& f, const std::vector<Marker>& list, int ink, DrawOne d
 void draw_measurement(Figure& f, const pf::MeasurementMarkerRecord& m) {
   const auto x = static_cast<float>(m.IXP);
   const auto y = static_cast<float>(m.IYP);
-  f.move(x - 4.0f, y);
-  f.draw(x + 4.0f, y);
+  f.pen.move(x - 4.0f, y);
+  f.pen.draw(x + 4.0f, y);
   if (m.ITYP == 1) {
-    f.move(x, y);
-    f.draw(x, y - 8.0f);
+    f.pen.move(x, y);
+    f.pen.draw(x, y - 8.0f);
   } else if (m.ITYP == 2) {
-    f.move(x, y);
-    f.draw(x, y + 8.0f);
+    f.pen.move(x, y);
+    f.pen.draw(x, y + 8.0f);
   } else {
-    f.move(x, y - 4.0f);
-    f.draw(x, y + 4.0f);
+    f.pen.move(x, y - 4.0f);
+    f.pen.draw(x, y + 4.0f);
   }
 }
 

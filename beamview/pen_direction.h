@@ -1,10 +1,7 @@
 // The pen direction: successive passes over a list of points run in
 // opposite directions, so that the pen travels back along the figure
-// instead of returning to its start.
-//
-//   logic(ltr, n, 1, i1, i2, i3);
-//   for (int i = i1; i3 > 0 ? i <= i2 : i >= i2; i += i3) ...
-//   reverse(ltr);
+// instead of returning to its start.  The figures run their passes through
+// list_pass and pair_pass (list_passes.h).
 #pragma once
 
 #include <cstdint>

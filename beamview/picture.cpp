@@ -55,8 +55,8 @@ void finish(graphics::Pen& pen, const Style& style) {
 
 bool draw_main_display(const WindowScale& scale, const SecondOrderCodes* codes) {
   const WindowDrawing drawing;
-  graphics::xwi::erase();
   graphics::WindowPen pen;
+  pen.erase();
   const Style style = window_style(scale.WX, scale.WY);
   const PlotOutcome plot = draw_beam_line_plot(pen, style, window_state);
   if (plot.range_read) last_range = {plot.zmin, plot.zmax};
@@ -91,7 +91,7 @@ void draw_new_run(const WindowScale& scale) {
   const Style style = window_style(scale.WX, scale.WY);
   pen.colour(style.ink.new_run);
   EnvelopeCurves curves;
-  if (read_envelope_curves(pf::kEnvelopeCurveFileName, style, curves)) {
+  if (read_envelope_curves(pf::kEnvelopeCurveFileName, curves)) {
     draw_envelope_curves(pen, style, curves, window_state.ltr);
     last_curves = std::move(curves);
   }
@@ -105,19 +105,18 @@ void close_plot_files() {
   }
 }
 
-void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t icolor,
-              std::int32_t igauss, std::int32_t idac) {
-  graphics::PsPen page(kPageFileName, page_setup(icolor));
+void displaps(std::int32_t secord, const SecondOrderCodes& inf, const PrintJob& job) {
+  graphics::PsPen page(kPageFileName, page_setup(job.icolor));
   const Style style = paper_style();
   const PlotOutcome plot = draw_beam_line_plot(page, style, paper_state);
   if (plot.complete && secord != 0) {
     page.colour(style.ink.frame);
-    dtmps(page, inf, plot.zmin, plot.zmax, plot.iyueb, paper_state.ltr, icolor);
+    dtmps(page, inf, plot.zmin, plot.zmax, plot.iyueb, paper_state.ltr);
   } else if (plot.complete) {
     draw_all_runs(page, style, paper_state.ltr);
   }
-  if (idac != 0) bedacps(page);
-  if (igauss != 0) begaussps(page);
+  if (job.idac != 0) bedacps(page);
+  if (job.igauss != 0) begaussps(page);
   page.move(0.0f, 0.0f);
   page.close();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "beamview/print_copy.h"
 #include "beamview/second_order_codes.h"
 #include "beamview/window_scale.h"
 
@@ -38,10 +39,9 @@ void draw_new_run(const WindowScale& scale);
 // leave open; the next drawing reads them from their start.
 void close_plot_files();
 
-// The PostScript copy into KELVA.PS: the beam-line plot with the curves
-// (secord 0) or the second-order plot, and with idac or igauss the side
-// table of converter values or fields.
-void displaps(std::int32_t secord, const SecondOrderCodes& inf, std::int32_t icolor,
-              std::int32_t igauss, std::int32_t idac);
+// The PostScript copy of the job into KELVA.PS: the beam-line plot with
+// the curves (secord 0) or the second-order plot, and with the job's idac
+// or igauss the side table of converter values or fields.
+void displaps(std::int32_t secord, const SecondOrderCodes& inf, const PrintJob& job);
 
 }  // namespace beamview

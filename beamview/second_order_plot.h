@@ -14,8 +14,9 @@ namespace beamview {
 // plot unit; `ltr` is the caller's pen direction flag.
 void dtmw(graphics::Pen& window, const SecondOrderCodes& inf, float zmin, float zmax,
           std::int32_t iyueb, std::int32_t& ltr, float WX, float WY);
-// Draws on the open page; `icolor` becomes the page's colour flag.
-void dtmps(graphics::PsPen& page, const SecondOrderCodes& inf, float zmin, float zmax,
-           std::int32_t iyueb, std::int32_t& ltr, std::int32_t icolor);
+// Draws on the open page in plot units, which the page scales; the page
+// was opened with its colour flag.
+void dtmps(graphics::Pen& page, const SecondOrderCodes& inf, float zmin, float zmax,
+           std::int32_t iyueb, std::int32_t& ltr);
 
 }  // namespace beamview

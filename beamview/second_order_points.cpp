@@ -37,7 +37,7 @@ bool read_second_order_points(std::string_view name, const AcceptedCodes& codes,
          plotfiles::read_matrix_record(unit, rec::kEndAlt, element).ok()) {
     if (element.ITYPE == plotfiles::type_code::kZRo) continue;
     const auto p = static_cast<std::size_t>(points.count++);
-    points.x[p] = plotfiles::plot_z(element.Z - place.zmin, place.zmin, place.zmax) * place.sx;
+    points.x[p] = plotfiles::plot_z(element.Z - place.zmin, place.zmin, place.zmax);
     for (int l = 0; l < codes.count; ++l) {
       const SecondOrderCode& c = codes.code[static_cast<std::size_t>(l)];
       points.value[p][static_cast<std::size_t>(l)] =

@@ -1,5 +1,6 @@
 // The points of one second-order file (the current run or a kept run): per
-// element its x position and the value of every accepted code.
+// element its x position in plot units and the value of every accepted
+// code.
 #pragma once
 
 #include <array>
@@ -12,11 +13,10 @@ namespace beamview {
 inline constexpr int kMaxSecondOrderPoints = 500;
 
 // Where an element stands across the plot: z from zmin to zmax spans 1000
-// plot units, times the device's units per plot unit.
+// plot units.
 struct ZPlacement {
   float zmin = 0.0f;
   float zmax = 0.0f;
-  float sx = 1.0f;
 };
 
 struct SecondOrderPoints {

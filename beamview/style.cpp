@@ -48,6 +48,19 @@ constexpr Widths kPaperWidths{.frame = 0.9f,
 constexpr float kWindowFont = 1.0f;
 constexpr float kPaperPoints = 10.0f;
 
+// The window writes in font 1 and draws the legend up to 950; the page
+// keeps its font and strokes every curve.
+constexpr SecondOrderStyle kWindowSecondOrder{.label_ink = 1,
+                                              .code_inks = {1, 2, 3, 5},
+                                              .legend_right = 950,
+                                              .text_size = 1.0f,
+                                              .stroke_each_curve = false};
+constexpr SecondOrderStyle kPaperSecondOrder{.label_ink = 1,
+                                             .code_inks = {1, 2, 3, 5},
+                                             .legend_right = 940,
+                                             .text_size = std::nullopt,
+                                             .stroke_each_curve = true};
+
 }  // namespace
 
 Style window_style(float WX, float WY) {
@@ -60,7 +73,8 @@ Style window_style(float WX, float WY) {
                .frame_right = plotfiles::kPlotWidth * WX - 1.0f,
                .frame_outline_first = true,
                .measurement_flag_must_be_one = false,
-               .direction_reset_per_file = true};
+               .direction_reset_per_file = true,
+               .second_order = kWindowSecondOrder};
 }
 
 Style paper_style() {
@@ -73,7 +87,8 @@ Style paper_style() {
                .frame_right = plotfiles::kPlotWidth,
                .frame_outline_first = false,
                .measurement_flag_must_be_one = true,
-               .direction_reset_per_file = false};
+               .direction_reset_per_file = false,
+               .second_order = kPaperSecondOrder};
 }
 
 }  // namespace beamview

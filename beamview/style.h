@@ -1,12 +1,15 @@
-// How the beam-line figure looks on each device: inks, line widths and the
-// text size by meaning, and every other point where the window and the
-// paper differ.  The figure is written once against a Pen and a Style; the
-// two tables stand side by side in style.cpp.
+// How the beam-line figure, with its curves or the second-order plot, looks
+// on each device: the scale, inks, line widths and the text size by meaning,
+// and every other point where the window and the paper differ.  The figure
+// is written once against a Pen and a Style; the two tables stand side by
+// side in style.cpp.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "beamview/second_order_codes.h"
 
 namespace beamview {
 
@@ -39,6 +42,15 @@ struct Widths {
   float curve_beside_envelope;  // the other curves of a file that has envelopes
 };
 
+// The second-order plot, drawn over the frame in place of the curves.
+struct SecondOrderStyle {
+  int label_ink;                                    // the TMAX= label
+  std::array<int, kMaxSecondOrderCodes> code_inks;  // curves and legend entries of codes 1 to 4
+  int legend_right;                                 // plot x of the last legend entry
+  std::optional<float> text_size;                   // set before each text; none: the size in force
+  bool stroke_each_curve;                           // the page strokes every curve as it ends
+};
+
 struct Style {
   float scalx;  // device units per plot unit along the beam line
   float scaly;  // and across it
@@ -58,6 +70,7 @@ struct Style {
   // The window starts every envelope file's curves forward-backward anew;
   // the paper carries the pen direction over.
   bool direction_reset_per_file;
+  SecondOrderStyle second_order;
 
   int run_ink(int m) const { return ink.runs[static_cast<std::size_t>(m % 4)]; }
   bool measurement_kind_drawn(std::int32_t flag) const {

@@ -20,6 +20,9 @@ void WindowPen::colour(int index) {
 void WindowPen::text_size(float size) {
   font_ = static_cast<int>(size);
 }
+void WindowPen::erase() {
+  xwi::erase();
+}
 
 PsPen::PsPen(std::string_view file, const ps::Coltag& page) {
   ps::coltag = page;
@@ -72,10 +75,6 @@ void PsPen::line_width(float width) {
 void PsPen::flush() {
   ps::psflush();
   current_point_ = false;
-}
-
-void PsPen::set_colour_flag(int flag) {
-  ps::coltag.colour = flag;
 }
 
 }  // namespace graphics

@@ -3,10 +3,9 @@
 //
 // Coordinates are the device's own: window pixels from the lower left, or
 // plot units on the page, which the writer scales by the page's coltag.  A
-// figure applies its own scale, since some of its lengths (marker sizes,
-// label distances) are given in device units.  Colours, widths and text
-// sizes are the device's own values too; a figure takes them from a style
-// table of its device.
+// figure draws in plot units through a PlotPen (plot_pen.h) over one of
+// these.  Colours, widths and text sizes are the device's own values; a
+// figure takes them from a style table of its device.
 #pragma once
 
 #include <string_view>
@@ -29,6 +28,8 @@ class Pen {
   virtual void line_width(float width) = 0;
   // Strokes what is drawn so far (page only).
   virtual void flush() = 0;
+  // Clears the window; a page starts blank and ignores it.
+  virtual void erase() = 0;
 };
 
 // Draws through the window layer, in window pixels.
@@ -41,6 +42,7 @@ class WindowPen final : public Pen {
   void text_size(float size) override;
   void line_width(float) override {}
   void flush() override {}
+  void erase() override;
 
  private:
   int font_ = 0;
@@ -66,9 +68,7 @@ class PsPen final : public Pen {
   void text_size(float size) override;
   void line_width(float width) override;
   void flush() override;
-
-  // Colour pages (1) or black pages (0) for the records that follow.
-  void set_colour_flag(int flag);
+  void erase() override {}
   // Ends the page and closes the file; the destructor does it otherwise.
   void close();
 

@@ -29,7 +29,7 @@ class PaperPlot : public ::testing::Test {
 
   Lines page(std::int32_t icolor = 1) {
     fixture_.write();
-    beamview::displaps(0, beamview::SecondOrderCodes(), icolor, 0, 0);
+    beamview::displaps(0, beamview::SecondOrderCodes(), {.icolor = icolor});
     return file_lines("KELVA.PS");
   }
 

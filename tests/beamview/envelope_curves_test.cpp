@@ -42,7 +42,7 @@ class PaperCurves : public ::testing::Test {
 
   // The page's lines from the curves on (after the figure's last width).
   Lines curves(std::int32_t icolor = 1) {
-    beamview::displaps(0, beamview::SecondOrderCodes(), icolor, 0, 0);
+    beamview::displaps(0, beamview::SecondOrderCodes(), {.icolor = icolor});
     return lines_from(file_lines("KELVA.PS"), kThin, kEnd, 2);
   }
 
@@ -111,7 +111,7 @@ TEST_F(PaperCurves, KeptRunsUpToTheFirstGapEachInItsInk) {
 TEST_F(PaperCurves, BlackAndWhitePageHasNoColourRecord) {
   write_curves("FOR007.DAT", flags(1, 1, 1, 1, 1), five_samples());
   write_curves("FOR007.DAT.0", flags(1, 1, 1, 1, 1), five_samples());
-  beamview::displaps(0, beamview::SecondOrderCodes(), 0, 0, 0);
+  beamview::displaps(0, beamview::SecondOrderCodes(), {.icolor = 0});
   EXPECT_EQ(colours(file_lines("KELVA.PS")), Lines{});
 }
 

@@ -55,7 +55,7 @@ Done execute(const std::string& line) {
   } else if (command == "ps") {
     std::int32_t secord = 0, icolor = 0, igauss = 0, idac = 0;
     args >> secord >> icolor >> igauss >> idac;
-    beamview::displaps(secord, codes, icolor, igauss, idac);
+    beamview::displaps(secord, codes, {.icolor = icolor, .igauss = igauss, .idac = idac});
     say("ok");  // there may be no window to wait for
     return Done::kAnswered;
   } else {

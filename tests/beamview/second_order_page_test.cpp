@@ -117,9 +117,9 @@ class SecondOrderPage : public ::testing::Test {
   std::vector<std::string> draw(const std::vector<std::string_view>& arguments, float zmin = 0.0f,
                                 float zmax = 4.0f, std::int32_t icolor = 1) {
     {
-      graphics::PsPen page("KELVA.PS", {1, 1.0f, 1.0f, 85.0f, 40.0f, 10.0f});
+      graphics::PsPen page("KELVA.PS", {icolor, 1.0f, 1.0f, 85.0f, 40.0f, 10.0f});
       page.text_size(10.0f);
-      beamview::dtmps(page, codes(arguments), zmin, zmax, kIyueb, ltr_, icolor);
+      beamview::dtmps(page, codes(arguments), zmin, zmax, kIyueb, ltr_);
     }
     expect_renders();
     std::vector<std::string> lines = lines_of(dir_.read("KELVA.PS"));

@@ -97,7 +97,8 @@ class SideTables : public ::testing::Test {
 
   // The text lines right of the frame.
   static Lines column(std::int32_t igauss, std::int32_t idac) {
-    beamview::displaps(0, beamview::SecondOrderCodes(), 1, igauss, idac);
+    beamview::displaps(0, beamview::SecondOrderCodes(),
+                       {.icolor = 1, .igauss = igauss, .idac = idac});
     Lines found;
     for (const std::string& line : file_lines("KELVA.PS")) {
       if (line.starts_with(" 643.20 ")) found.push_back(line);

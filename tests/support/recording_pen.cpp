@@ -35,6 +35,10 @@ void RecordingPen::flush() {
   calls.push_back("flush");
 }
 
+void RecordingPen::erase() {
+  calls.push_back("erase");
+}
+
 void RecordingPen::add_point(const char* what, float x, float y) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%s %.2f %.2f", what, static_cast<double>(x),

@@ -1,8 +1,9 @@
 // A pen that writes down what a figure asks of it, one line per call, so
 // that a figure can be tested as calls rather than as page bytes or
 // pixels: "move 352.38 273.65", "draw ...", "text 16.00 21.05 z=  1.5",
-// "colour 3", "size 1.000000", "width 2.000000", "flush".  Coordinates have
-// two decimals; a text is shown without its trailing blanks.
+// "colour 3", "size 1.000000", "width 2.000000", "flush", "erase".
+// Coordinates have two decimals; a text is shown without its trailing
+// blanks.
 #pragma once
 
 #include <string>
@@ -22,6 +23,7 @@ class RecordingPen final : public graphics::Pen {
   void text_size(float size) override;
   void line_width(float width) override;
   void flush() override;
+  void erase() override;
 
   std::vector<std::string> calls;
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "beamview/ellipse_viewers.h"
-#include "beamview/kept_runs.h"
-#include "beamview/main_display.h"
+#include "beamview/display/main_display.h"
+#include "beamview/ellipses/ellipse_viewers.h"
+#include "beamview/shared/kept_runs.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 

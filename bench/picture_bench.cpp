@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "beamview/picture.h"
-#include "beamview/window_scale.h"
+#include "beamview/display/picture.h"
+#include "beamview/shared/window_scale.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "graphics/xwi_state.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "beamview/print_copy.h"
+#include "beamview/shared/print_copy.h"
 #include "tests/graphics/window_colours.h"
 #include "tests/graphics/x11_driver.h"
 #include "tests/support/child_process.h"

@@ -1,11 +1,11 @@
 // The answers of the main prompt, the second-order codes of the command
 // line and the DAC values typed at the inspector's prompt.
-#include "beamview/answer.h"
+#include "beamview/shared/answer.h"
 
 #include <gtest/gtest.h>
 
-#include "beamview/dac_answer.h"
-#include "beamview/second_order_mode.h"
+#include "beamview/display/dac_answer.h"
+#include "beamview/display/second_order_mode.h"
 
 namespace beamview {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "beamview/picture.h"
+#include "beamview/display/picture.h"
 #include "plot_fixture.h"
 #include "tests/graphics/ps_page.h"
 #include "work_dir.h"

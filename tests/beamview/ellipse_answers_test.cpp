@@ -1,5 +1,5 @@
 // What an answer of the ellipse viewers asks for, and the menu's picks.
-#include "beamview/ellipse_answers.h"
+#include "beamview/ellipses/ellipse_answers.h"
 
 #include <gtest/gtest.h>
 

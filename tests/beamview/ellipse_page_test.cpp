@@ -1,7 +1,7 @@
 // The ellipse pages of the PostScript twins in KELVA.PS, line by line where
 // the frames fix them and rendered by Ghostscript, and the differences of the
 // window frame, drawn through a recording pen.
-#include "beamview/ellipse_page.h"
+#include "beamview/ellipses/ellipse_page.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "beamview/ellipse_frame.h"
-#include "beamview/ellipse_scale.h"
-#include "beamview/ellipse_style.h"
+#include "beamview/ellipses/ellipse_frame.h"
+#include "beamview/ellipses/ellipse_scale.h"
+#include "beamview/ellipses/ellipse_style.h"
 #include "recording_pen.h"
 #include "tests/graphics/ps_page.h"
 #include "work_dir.h"

@@ -1,5 +1,5 @@
 // Full scales, tick steps, the window font and the sound values of a frame.
-#include "beamview/ellipse_scale.h"
+#include "beamview/ellipses/ellipse_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The label spacing rule on its own: a pass over a list of positions, with
 // the distances along the beam line taken in the device's y scale.
-#include "beamview/label_rule.h"
+#include "beamview/beam_line/label_rule.h"
 
 #include <gtest/gtest.h>
 

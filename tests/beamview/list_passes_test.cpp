@@ -1,6 +1,6 @@
 // The list passes: successive passes run in opposite directions over the
 // same entries, and every pass turns the direction, an empty one too.
-#include "beamview/list_passes.h"
+#include "beamview/beam_line/list_passes.h"
 
 #include <gtest/gtest.h>
 

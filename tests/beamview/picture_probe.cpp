@@ -15,8 +15,8 @@
 #include <sstream>
 #include <string>
 
-#include "beamview/picture.h"
-#include "beamview/window_scale.h"
+#include "beamview/display/picture.h"
+#include "beamview/shared/window_scale.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "tests/graphics/probe_io.h"

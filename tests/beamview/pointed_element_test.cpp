@@ -1,7 +1,7 @@
 // What the element inspector shows: the element under the pointer with its
 // calibration, the menu lines by their layouts, the DAC prompt, and the
 // quadrupole card it writes.
-#include "beamview/pointed_element.h"
+#include "beamview/display/pointed_element.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "beamview/second_order_plot.h"
+#include "beamview/second_order/second_order_plot.h"
 #include "recording_pen.h"
 #include "tests/beamview/second_order_fixture.h"
 #include "work_dir.h"

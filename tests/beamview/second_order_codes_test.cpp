@@ -1,5 +1,5 @@
 // Which components the second-order plot draws, from the command-line codes.
-#include "beamview/second_order_codes.h"
+#include "beamview/second_order/second_order_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "beamview/second_order_mode.h"
+#include "beamview/display/second_order_mode.h"
 #include "common/record.h"
 #include "plotfiles/second_order_file.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "beamview/second_order_codes.h"
+#include "beamview/second_order/second_order_codes.h"
 
 namespace beamview_test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "beamview/plot_markers.h"
-#include "beamview/second_order_plot.h"
+#include "beamview/second_order/plot_markers.h"
+#include "beamview/second_order/second_order_plot.h"
 #include "common/record.h"
 #include "graphics/pen.h"
 #include "tests/beamview/second_order_fixture.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "beamview/second_order_plot.h"
+#include "beamview/second_order/second_order_plot.h"
 #include "common/record.h"
 #include "graphics/pen.h"
 #include "graphics/xwi.h"

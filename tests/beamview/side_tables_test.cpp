@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "beamview/picture.h"
+#include "beamview/display/picture.h"
 #include "plot_fixture.h"
 #include "plotfiles/element_kind.h"
 #include "plotfiles/magnet_table_file.h"

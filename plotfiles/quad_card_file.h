@@ -24,10 +24,10 @@ struct QuadCard {
 // One card " 5.", LENG F7.4, B F8.3, AP F7.2, " /", LABEL, "/ ;".
 void write_quad_card(int unit, const QuadCard& card);
 
-// Whether the card's columns hold the field (11-18), and all three numbers
-// (4-25): a number too wide for its columns is written as asterisks, which
-// the computation cannot read.
-bool quad_card_field_fits(const QuadCard& card);
-bool quad_card_fits(const QuadCard& card);
+// Which of the card's numbers its columns cannot hold: a number too wide
+// for its columns is written as asterisks, which the computation cannot
+// read.  The field (columns 11-18) is named first.
+enum class CardOverflow { kNone, kField, kLengthOrAperture };
+CardOverflow quad_card_overflow(const QuadCard& card);
 
 }  // namespace plotfiles

@@ -7,7 +7,7 @@
 #include "beamview/display/dac_answer.h"
 #include "beamview/display/pointed_element.h"
 #include "beamview/display/prompt_strip.h"
-#include "beamview/shared/table_outcome.h"
+#include "beamview/shared/unusable_table.h"
 #include "common/record.h"
 #include "graphics/xwi.h"
 #include "plotfiles/quad_card_file.h"

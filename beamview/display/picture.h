@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "beamview/second_order/second_order_codes.h"
-#include "beamview/shared/print_copy.h"
 #include "beamview/shared/window_scale.h"
 
 namespace beamview {
@@ -38,6 +38,15 @@ void draw_new_run(const WindowScale& scale);
 // Closes the second-order file and the plot files, which the drawings
 // leave open; the next drawing reads them from their start.
 void close_plot_files();
+
+// A printed copy of the main display: what its page holds and the command
+// that prints it.
+struct PrintJob {
+  std::int32_t icolor = 0;              // 1: colour page, 0: black and white
+  std::int32_t igauss = 0;              // with the field table
+  std::int32_t idac = 0;                // with the converter-value table
+  std::string_view print_command = {};  // one of the print commands
+};
 
 // The PostScript copy of the job into KELVA.PS: the beam-line plot with
 // the curves (secord 0) or the second-order plot, and with the job's idac

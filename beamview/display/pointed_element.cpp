@@ -56,12 +56,15 @@ TypedCard quad_card(const InspectedElement& element, std::int32_t dac) {
   }
   const plotfiles::QuadCard card{element.LENG, calibration::getfield(dac, element.calibration),
                                  element.AP, element.LABEL};
-  if (!plotfiles::quad_card_field_fits(card)) {
-    return {std::nullopt, "No card written: the new field does not fit columns 11-18 of the card."};
-  }
-  if (!plotfiles::quad_card_fits(card)) {
-    return {std::nullopt,
-            "No card written: the magnet's length or aperture does not fit the card."};
+  switch (plotfiles::quad_card_overflow(card)) {
+    case plotfiles::CardOverflow::kField:
+      return {std::nullopt,
+              "No card written: the new field does not fit columns 11-18 of the card."};
+    case plotfiles::CardOverflow::kLengthOrAperture:
+      return {std::nullopt,
+              "No card written: the magnet's length or aperture does not fit the card."};
+    case plotfiles::CardOverflow::kNone:
+      break;
   }
   return {card, {}};
 }

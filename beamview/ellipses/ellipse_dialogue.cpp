@@ -5,7 +5,7 @@
 #include "beamview/ellipses/ellipse_scale.h"
 #include "beamview/shared/answer.h"
 #include "beamview/shared/print_copy.h"
-#include "beamview/shared/table_outcome.h"
+#include "beamview/shared/unusable_table.h"
 #include "beamview/shared/window_scale.h"
 #include "common/record.h"
 #include "graphics/xwi.h"

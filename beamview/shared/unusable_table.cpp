@@ -1,4 +1,4 @@
-#include "beamview/shared/table_outcome.h"
+#include "beamview/shared/unusable_table.h"
 
 #include "common/record.h"
 

@@ -25,6 +25,19 @@ bool is_sentinel(const Card& card) {
   return find_start(card, "SENTINEL") != 0;
 }
 
+bool is_field_card(const Card& card) {
+  const std::string_view text = card.trimmed();
+  return !text.empty() && text.back() == ';';
+}
+
+bool is_indicator(const Card& card) {
+  const std::string_view text = card.view();
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return false;
+  const std::string_view field = text.substr(start, text.find(' ', start) - start);
+  return field == "-1" || field == "-9";
+}
+
 int card_width(const Card& card) {
   const int width = static_cast<int>(card.trimmed().size());
   return width == 0 ? 1 : width;

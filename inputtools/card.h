@@ -30,6 +30,15 @@ int find_start(const Card& card, std::string_view pattern, int last = 10);
 // A SENTINEL card: "SENTINEL" starting in one of the columns 1 to 10.
 bool is_sentinel(const Card& card);
 
+// A card of fields, as the computation reads them: its last non-blank
+// character is the ";" that ends its fields.  Title and indicator lines are
+// not such cards.
+bool is_field_card(const Card& card);
+
+// An indicator line: its first field is exactly "-1" or "-9" (" -10." is
+// not one).
+bool is_indicator(const Card& card);
+
 // The column of the last non-blank character; 1 for a blank card.
 int card_width(const Card& card);
 

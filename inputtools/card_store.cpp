@@ -28,6 +28,14 @@ void shift_later(CardStore& store, int k, int count) {
   }
 }
 
+// True when the first line of sequence k is its title line.  Line 1 is the
+// title card whatever it holds; a fit sequence's first line is no title when
+// it is a card, though its label stands between slashes.
+bool has_title_line(const CardStore& store, int k) {
+  const Card& first = store.at(store.first[static_cast<std::size_t>(k - 1)]);
+  return find_start(first, "/") != 0 && (k == 1 || !is_field_card(first));
+}
+
 auto index(int line_number) {
   return static_cast<std::ptrdiff_t>(line_number - 1);
 }
@@ -78,7 +86,12 @@ void load(CardStore& store) {
 
 int indicator_line(const CardStore& store, int k) {
   const int first = store.first[static_cast<std::size_t>(k - 1)];
-  return find_start(store.at(first), "/") != 0 ? first + 1 : first;
+  return has_title_line(store, k) ? first + 1 : first;
+}
+
+bool has_indicator(const CardStore& store, int k) {
+  const int line = indicator_line(store, k);
+  return line < store.end[static_cast<std::size_t>(k - 1)] && is_indicator(store.at(line));
 }
 
 bool deactivated(const CardStore& store, int k) {
@@ -98,14 +111,14 @@ void remove_marker(CardStore& store) {
 
 MarkerPlace place_marker(CardStore& store, int k) {
   const int first = store.first[static_cast<std::size_t>(k - 1)];
-  Card& card = store.at(first);
-  const int slash = find_start(card, "/");
-  if (slash == 0) {
+  if (!has_title_line(store, k)) {
+    if (k == 1) return MarkerPlace::kLeftOut;
     const Card plot_line(" /*PLOT*/");
     const bool room = insert_lines(store, k, first - 1, {&plot_line, 1});
     return room ? MarkerPlace::kInsertedLine : MarkerPlace::kNoRoom;
   }
-  const int c = slash + 1;
+  Card& card = store.at(first);
+  const int c = find_start(card, "/") + 1;
   shift_columns(card, c, kCardWidth - 6, 6);
   for (int i = 0; i < 6; ++i) card[static_cast<std::size_t>(c - 1 + i)] = "*PLOT*"[i];
   if (column_char(card, kCardWidth) != ' ') card[kCardWidth - 1] = '/';

@@ -43,9 +43,15 @@ std::string_view read_cards(CardStore& store);
 // left as it is).
 void load(CardStore& store);
 
-// The line number of the indicator line (" -1" or " -9") of sequence k: the
-// line after its first line when that holds "/" in columns 1 to 10.
+// The line number where the indicator line (" -1" or " -9") of sequence k
+// belongs: the line after its title line, or its first line.  A title line
+// holds "/" in columns 1 to 10 and, unless it is the title card, is no card
+// of fields (whose label stands between slashes too).
 int indicator_line(const CardStore& store, int k);
+
+// True when sequence k holds an indicator line there, before its SENTINEL
+// card.
+bool has_indicator(const CardStore& store, int k);
 
 // True when "-9" starts in one of the columns 1 to 10 of the indicator line.
 bool deactivated(const CardStore& store, int k);
@@ -54,11 +60,14 @@ bool deactivated(const CardStore& store, int k);
 // first line of a sequence.
 void remove_marker(CardStore& store);
 
-enum class MarkerPlace { kFirstLine, kInsertedLine, kNoRoom };
+enum class MarkerPlace { kFirstLine, kInsertedLine, kNoRoom, kLeftOut };
 
 // Writes the "*PLOT*" marker after the first "/" in columns 1 to 10 of the
-// first line of sequence k, or inserts the line " /*PLOT*/" in front of it
-// (kNoRoom, and nothing changed, when the store is full).
+// title line of sequence k, or inserts the line " /*PLOT*/" in front of a
+// sequence without one (kNoRoom, and nothing changed, when the store is
+// full).  Nothing goes in front of the title card, which must stay line 1:
+// without "/" in its columns 1 to 10 the basic sequence gets no marker
+// (kLeftOut).
 MarkerPlace place_marker(CardStore& store, int k);
 
 // Inserts cards after line `after` (0: in front of line 1) into sequence k;

@@ -133,14 +133,13 @@ Next switch_code(CardStore& store, const Code& code, bool activate) {
   const auto [nr, mr, lr, ierr] = numbers_of(code);
   if (ierr == 1 || mr != 0 || lr != 0) return nonsense();
   if (!is_fit_sequence(store, nr)) return not_allowed(nr);
-  const int indicator = inputtools::indicator_line(store, nr);
-  // In a sequence without one that line is its SENTINEL card (or lies past
-  // it), which must stay, or the sequence would merge with the next.
-  if (indicator >= store.end[static_cast<std::size_t>(nr - 1)]) {
+  // Only an indicator line is replaced: in a sequence without one, that place
+  // holds a card, a title or the SENTINEL card, which must all stay.
+  if (!inputtools::has_indicator(store, nr)) {
     rec::write(rec::kStdOutUnit, "(' Sequence #',I3,' has no indicator line')", nr);
     return Next::kShortPrompt;
   }
-  store.at(indicator) = activate ? " -1" : " -9";
+  store.at(inputtools::indicator_line(store, nr)) = activate ? " -1" : " -9";
   if (activate) {
     rec::write(rec::kStdOutUnit, "(' Sequence #',I3,' activated')", nr);
   } else {

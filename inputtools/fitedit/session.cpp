@@ -55,6 +55,10 @@ bool mark_plotted_sequence(CardStore& store) {
       break;
     case inputtools::MarkerPlace::kInsertedLine:
       break;
+    case inputtools::MarkerPlace::kLeftOut:
+      rec::write(rec::kStdOutUnit,
+                 "(' No *PLOT* marker: the title card has no / in columns 1 to 10.')");
+      break;
   }
   return true;
 }

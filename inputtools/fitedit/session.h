@@ -12,8 +12,9 @@ Next act(inputtools::CardStore& store, Code code);
 
 // Puts the "*PLOT*" marker on the last sequence that is not deactivated (the
 // basic sequence when all are), as the empty code does before the file is
-// written back.  False, with the message, when the store has no room for the
-// marker line.
+// written back; when the basic sequence's title card gives it no place, says
+// so and leaves it out.  False, with the message, when the store has no room
+// for the marker line.
 bool mark_plotted_sequence(inputtools::CardStore& store);
 
 // Loads FOR001.DAT, answers codes until an empty one, writes the file back

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "program_run.h"
 
@@ -207,6 +208,113 @@ TEST(Fitedit, RefusesCodesThatDoNotFit) {
   const std::string file = dir.read("FOR001.DAT");
   EXPECT_NE(file.find(" /TRANSFER LINE T2/\n"), std::string::npos);
   EXPECT_NE(file.find(" /*PLOT*WAIST AT END/\n -1\n"), std::string::npos);
+}
+
+// The lines joined, each ended by a newline.
+std::string joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += item + "\n";
+  return text;
+}
+
+// Edits that leave a fit sequence without its indicator line, or with a card
+// where a title or an indicator line would stand; D and A, and the marker at
+// the end, must leave every card where the user put it.  A deck is its title
+// card and its fit sequences (the rest of the basic sequence and the end
+// sequence are added); `said` is the line the program writes for the last
+// code (the marker's line when that is the empty code).
+TEST(Fitedit, CardsTheUserDidNotTouchStayAsTheyAre) {
+  const std::string title = " /T2 LINE/";
+  const std::string fx = "  10.0 /FX/ ;";
+  const std::string q9 = "  5.01 /Q9/ ;";
+  const std::string typed = "  10.0 /FZ/ ;";
+  const std::string minus10 = " -10. 1. 1. 1.0 0.1 /FX/ ;";
+  const std::string no_indicator = " Sequence #  2 has no indicator line";
+  const std::string no_marker = " No *PLOT* marker: the title card has no / in columns 1 to 10.";
+  const struct {
+    const char* name;
+    std::vector<std::string> deck;
+    std::vector<std::string> keys;
+    std::string said;
+    std::vector<std::string> after;
+  } cases[] = {
+      {"indicator deleted, then D",
+       {title, " /WAIST/", " -1", fx, q9, " SENTINEL"},
+       {"2,-2", "D2"},
+       no_indicator,
+       {title, " /*PLOT*WAIST/", fx, q9, " SENTINEL"}},
+      {"indicator deleted, then A",
+       {title, " /WAIST/", " -1", fx, q9, " SENTINEL"},
+       {"2,-2", "A2"},
+       no_indicator,
+       {title, " /*PLOT*WAIST/", fx, q9, " SENTINEL"}},
+      {"title and indicator deleted",
+       {title, " /WAIST/", " -1", fx, q9, " SENTINEL"},
+       {"2,-1:2", "D2"},
+       no_indicator,
+       {title, " /*PLOT*/", fx, q9, " SENTINEL"}},
+      {"card typed in front of the title",
+       {title, " /WAIST/", " -1", fx, " SENTINEL"},
+       {"2,0", typed, "", "D2"},
+       no_indicator,
+       {title, " /*PLOT*/", typed, " /WAIST/", " -1", fx, " SENTINEL"}},
+      {"card typed after the title",
+       {title, " /WAIST/", " -1", fx, " SENTINEL"},
+       {"2,1", typed, "", "A2"},
+       no_indicator,
+       {title, " /*PLOT*WAIST/", typed, " -1", fx, " SENTINEL"}},
+      {"card typed in front of an untitled sequence",
+       {title, " -1", fx, " SENTINEL"},
+       {"2,0", typed, "", "D2"},
+       no_indicator,
+       {title, " /*PLOT*/", typed, " -1", fx, " SENTINEL"}},
+      {"never an indicator line",
+       {title, " /WAIST/", fx, " SENTINEL"},
+       {"D2"},
+       no_indicator,
+       {title, " /*PLOT*WAIST/", fx, " SENTINEL"}},
+      {"-1 in columns 1 to 10 of a card",
+       {title, minus10, q9, " SENTINEL"},
+       {"D2"},
+       no_indicator,
+       {title, " /*PLOT*/", minus10, q9, " SENTINEL"}},
+      {"title after column 10",
+       {title, "           /WAIST/", " -1", fx, " SENTINEL"},
+       {"A2"},
+       no_indicator,
+       {title, " /*PLOT*/", "           /WAIST/", " -1", fx, " SENTINEL"}},
+      {"new sequence, its indicator deleted",
+       {title, " /WAIST/", " -1", fx, " SENTINEL"},
+       {"2", "FZ", "", "", "", "", "", "3,-1", "D3"},
+       " Sequence #  3 has no indicator line",
+       {title, " /WAIST/", " -1", fx, " SENTINEL", " /*PLOT*/", typed, " SENTINEL"}},
+      {"ordinary D",
+       {title, " /WAIST/", " -1", fx, " SENTINEL"},
+       {"D2"},
+       " Sequence #  2 deactivated",
+       {" /*PLOT*T2 LINE/", " /WAIST/", " -9", fx, " SENTINEL"}},
+      {"title card in quotes", {" 'T2 LINE'"}, {}, no_marker, {" 'T2 LINE'"}},
+      {"title card's slash after column 10",
+       {"           /T2 LINE/", " /WAIST/", " -9", fx, " SENTINEL"},
+       {},
+       no_marker,
+       {"           /T2 LINE/", " /WAIST/", " -9", fx, " SENTINEL"}},
+  };
+  const auto file_of = [](const std::vector<std::string>& deck) {
+    return deck.front() + "\n  3. 2.0 /D1/ ;\n SENTINEL\n" +
+           joined({deck.begin() + 1, deck.end()}) + " SENTINEL\n";
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkDir dir;
+    const ProgramRun r = run_fitedit(dir, file_of(c.deck), joined(c.keys) + "\n");
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_NE(r.out.find(kPrompt + c.said + "\n"), std::string::npos) << r.out;
+    // Only a sequence that holds its indicator line is reported switched.
+    const bool switched = c.said.ends_with("activated");
+    EXPECT_EQ(r.out.find("activated\n") != std::string::npos, switched) << r.out;
+    EXPECT_EQ(dir.read("FOR001.DAT"), file_of(c.after));
+  }
 }
 
 TEST(Fitedit, HelpListsTheCodes) {

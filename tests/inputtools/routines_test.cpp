@@ -67,6 +67,30 @@ TEST(Fillin, BuildsFifteenColumnLabelCards) {
   }
 }
 
+TEST(CardPatterns, IndicatorLinesAndCardsOfFields) {
+  const struct {
+    const char* card;
+    bool indicator, field_card;
+  } cases[] = {
+      {" -1", true, false},
+      {"-9", true, false},
+      {" -9 old fit", true, false},
+      {" -10.", false, false},
+      {" -1.", false, false},
+      {" -90", false, false},
+      {"", false, false},
+      {" /WAIST/", false, false},
+      {"  10.0 /FX/ ;", false, true},
+      {" -10. 1. 1. 1.0 0.1 /FX/ ;", false, true},
+      {" 5. 0.5 1.7 20.0 ;   ", false, true},
+  };
+  for (const auto& c : cases) {
+    const inputtools::Card card(c.card);
+    EXPECT_EQ(inputtools::is_indicator(card), c.indicator) << '"' << c.card << '"';
+    EXPECT_EQ(inputtools::is_field_card(card), c.field_card) << '"' << c.card << '"';
+  }
+}
+
 TEST(Lola, FindsTheLabelFieldBeforeTheLastSemicolon) {
   const struct {
     const char* card;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -210,13 +211,6 @@ TEST(Fitedit, RefusesCodesThatDoNotFit) {
   EXPECT_NE(file.find(" /*PLOT*WAIST AT END/\n -1\n"), std::string::npos);
 }
 
-// The lines joined, each ended by a newline.
-std::string joined(const std::vector<std::string>& items) {
-  std::string text;
-  for (const std::string& item : items) text += item + "\n";
-  return text;
-}
-
 // Edits that leave a fit sequence without its indicator line, or with a card
 // where a title or an indicator line would stand; D and A, and the marker at
 // the end, must leave every card where the user put it.  A deck is its title
@@ -301,13 +295,13 @@ TEST(Fitedit, CardsTheUserDidNotTouchStayAsTheyAre) {
        {"           /T2 LINE/", " /WAIST/", " -9", fx, " SENTINEL"}},
   };
   const auto file_of = [](const std::vector<std::string>& deck) {
-    return deck.front() + "\n  3. 2.0 /D1/ ;\n SENTINEL\n" +
-           joined({deck.begin() + 1, deck.end()}) + " SENTINEL\n";
+    return deck.front() + "\n  3. 2.0 /D1/ ;\n SENTINEL\n" + lines(std::span(deck).subspan(1)) +
+           " SENTINEL\n";
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WorkDir dir;
-    const ProgramRun r = run_fitedit(dir, file_of(c.deck), joined(c.keys) + "\n");
+    const ProgramRun r = run_fitedit(dir, file_of(c.deck), lines(c.keys) + "\n");
     EXPECT_EQ(r.exit_status, 0);
     EXPECT_NE(r.out.find(kPrompt + c.said + "\n"), std::string::npos) << r.out;
     // Only a sequence that holds its indicator line is reported switched.

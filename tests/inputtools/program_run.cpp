@@ -13,6 +13,16 @@ std::size_t occurrences(const std::string& text, std::string_view part) {
   return n;
 }
 
+template <class Items>
+std::string joined_lines(const Items& items) {
+  std::string joined;
+  for (std::string_view item : items) {
+    joined += item;
+    joined += '\n';
+  }
+  return joined;
+}
+
 }  // namespace
 
 suite_test::ProgramRun run_interrupted(const suite_test::WorkDir& dir, std::string_view program,
@@ -24,12 +34,11 @@ suite_test::ProgramRun run_interrupted(const suite_test::WorkDir& dir, std::stri
 }
 
 std::string lines(std::initializer_list<std::string_view> items) {
-  std::string joined;
-  for (std::string_view item : items) {
-    joined += item;
-    joined += '\n';
-  }
-  return joined;
+  return joined_lines(items);
+}
+
+std::string lines(std::span<const std::string> items) {
+  return joined_lines(items);
 }
 
 }  // namespace inputtools_test

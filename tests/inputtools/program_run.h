@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,6 @@ suite_test::ProgramRun run_interrupted(const suite_test::WorkDir& dir, std::stri
 
 // Lines joined, each ended by a newline.
 std::string lines(std::initializer_list<std::string_view> items);
+std::string lines(std::span<const std::string> items);
 
 }  // namespace inputtools_test
